@@ -1,0 +1,149 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Owns every object of a running game and steps the frame loop. One world is current at
+// a time (the game has one; each test makes its own); components reach it through
+// World::Current() or their object's world().
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* Current();
+  static World& Get();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  SceneManager& scenes() { return scenes_; }
+
+  // --- objects ---
+  Object* CreateObject(std::string name, Object* parent = nullptr);
+  // A template: kept outside the running scene, never runs, survives scene loads.
+  Object* CreateTemplate(std::string name);
+  // Deep copy of `original` as it is now, with references inside the copied tree pointing
+  // at the copies. The copy is a live scene object (even when the original is a template).
+  Object* Instantiate(const Object* original, Transform* parent = nullptr, bool worldPositionStays = false);
+  Object* Instantiate(const Object* original, const Vector3& position, const Quaternion& rotation,
+                      Transform* parent = nullptr);
+  template <class T>
+  T* Instantiate(const T* originalComponent, Transform* parent = nullptr) {
+    Object* copy = Instantiate(originalComponent->object(), parent);
+    return CopyOf(originalComponent, copy);
+  }
+  template <class T>
+  T* Instantiate(const T* originalComponent, const Vector3& position, const Quaternion& rotation,
+                 Transform* parent = nullptr) {
+    Object* copy = Instantiate(originalComponent->object(), position, rotation, parent);
+    return CopyOf(originalComponent, copy);
+  }
+
+  // Destruction takes effect at the end of the frame (or after `delaySeconds` of game time).
+  void Destroy(Object* object, float delaySeconds = 0);
+  void Destroy(Component* component);
+  // Now, for teardown and tests; never from inside a component's own lifecycle call.
+  void DestroyImmediate(Object* object);
+  void DontDestroyOnLoad(Object* object);
+
+  // Live objects only. A name, or a path "Root/Child/Grandchild" from a root object.
+  Object* Find(const std::string& pathOrName) const;
+  std::vector<Object*> FindAll(const std::string& name) const;
+  std::vector<Object*> roots() const;
+  size_t objectCount() const { return liveCount_; }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& o : objects_)
+      if (!o->destroyRequested_ && (includeInactive || o->activeInHierarchy()))
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (!o->destroyRequested_ && (includeInactive || o->activeInHierarchy()))
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+  }
+
+  // --- frame loop ---
+  // One frame of `frameSeconds` real time: start, fixed steps, update, routines and
+  // tweens, late update, deferred destroys, then a requested scene load.
+  void Step(float frameSeconds);
+
+  // --- engine services ---
+  template <class T>
+  T* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  // The system of type T, made on first use.
+  template <class T>
+  T& System() {
+    if (T* t = GetSystem<T>()) return *t;
+    auto s = std::make_unique<T>();
+    T& ref = *s;
+    AddSystem(std::move(s));
+    return ref;
+  }
+  void AddSystem(std::unique_ptr<Subsystem> system);
+
+  // Called by SceneManager: destroys every object not marked to survive scene loads.
+  void UnloadSceneObjects();
+
+ private:
+  friend class Object;
+  friend class Component;
+  template <class T>
+  static T* CopyOf(const T* originalComponent, Object* copy) {
+    const auto& src = originalComponent->object()->components();
+    for (size_t i = 0; i < src.size(); ++i)
+      if (src[i].get() == originalComponent) return dynamic_cast<T*>(copy->components()[i].get());
+    return nullptr;
+  }
+  Object* MakeLive(std::unique_ptr<Object> o);
+  Object* CopyTree(const Object* src, std::vector<std::pair<const Anchored*, Anchored*>>& map);
+  void Register(Component* c);
+  void RunAwake(Object* root);
+  void Finalise(Object* o);
+  void FinaliseComponent(Component* c);
+  void FlushDestroys();
+  void CollectGarbage();
+
+  Time time_;
+  SceneManager scenes_;
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<std::unique_ptr<Object>> templates_;
+  std::vector<Component*> updateList_;
+  std::vector<Component*> startQueue_;
+  std::vector<Object*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  struct Delayed {
+    Ref<Object> object;
+    double at;
+  };
+  std::vector<Delayed> delayedDestroys_;
+  std::vector<std::unique_ptr<Subsystem>> systems_;
+  size_t liveCount_ = 0;
+  bool updateListHoles_ = false;
+  bool objectHoles_ = false;
+  bool stepping_ = false;
+  double fixedAccumulator_ = 0;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine
