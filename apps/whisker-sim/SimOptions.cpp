@@ -1,0 +1,84 @@
+#include "SimOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+const char* kSimUsage =
+    "usage: whisker-sim [check-save] [--data-dir DIR] [--seed N] [--seconds S] [--dt S]\n"
+    "                   [--report FILE] [--input FILE] [--quiet]\n";
+
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseSeed(const std::string& text, uint32_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
+  SimOptions o;
+  size_t i = 0;
+  if (!args.empty() && args[0] == "check-save") {
+    o.command = "check-save";
+    i = 1;
+  }
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--quiet") {
+      o.quiet = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+      if (o.dataDir.empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+    } else if (a == "--report") {
+      if (!value(o.reportFile)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return std::nullopt;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSeed(v, o.seed)) {
+        error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
+        error = "--seconds needs a number of seconds >= 0, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--dt") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, o.dt) || o.dt <= 0 || o.dt > 1) {
+        error = "--dt needs a frame time in seconds, above 0 and at most 1, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (o.command == "check-save" && o.dataDir.empty()) {
+    error = "check-save needs --data-dir DIR";
+    return std::nullopt;
+  }
+  return o;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Command line of whisker-sim.
+struct SimOptions {
+  std::string command;      // "" (run the game) or "check-save"
+  std::string dataDir;      // empty: the XDG data home
+  uint32_t seed = 1;
+  double seconds = 10;      // game seconds to run
+  double dt = 1.0 / 60.0;   // fixed frame time
+  std::string reportFile;   // empty: no report
+  std::string inputFile;    // timed input script
+  bool quiet = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error` to a one-line message.
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* kSimUsage;

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// Registers every scene of the game with the world's scene manager, by index and name.
+// Index 0 is the first scene both programs load.
+void RegisterGameScenes(engine::World& world);
+
+}  // namespace game
