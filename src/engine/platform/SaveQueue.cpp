@@ -1,0 +1,170 @@
+#include "engine/platform/SaveQueue.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a forked child inherits of its parent's writer: a thread object naming a thread of
+// the parent, and condition variables that thread waits on. The child can neither join nor
+// destroy them, so it keeps them for the life of the process.
+template <class T>
+void Abandon(std::unique_ptr<T> inherited) {
+  static auto* kept = new std::vector<void*>();
+  kept->push_back(inherited.release());
+}
+
+}  // namespace
+
+SaveQueue::SaveQueue() : SaveQueue(&AtomicFile::Write) {}
+
+SaveQueue::SaveQueue(Writer writer) : write_(std::move(writer)) {
+  // The writer logs failures, also while the shared queue flushes at exit: touching the log
+  // here makes its storage outlive this queue.
+  Log::Lines();
+}
+
+SaveQueue::~SaveQueue() {
+  std::unique_lock lock(mutex_);
+  if (!writer_) return;
+  if (InForkedChild()) {
+    WriteWaitingHere(lock);
+    Abandon(std::move(writer_));
+    Abandon(std::move(signals_));
+    return;
+  }
+  WaitIdle(lock);
+  stop_ = true;
+  lock.unlock();
+  signals_->wake.notify_all();
+  writer_->join();
+}
+
+SaveQueue& SaveQueue::Shared() {
+  static SaveQueue queue;
+  return queue;
+}
+
+void SaveQueue::Enqueue(const fs::path& file, std::string contents) {
+  std::unique_lock lock(mutex_);
+  if (synchronous_ || InForkedChild()) {
+    // Anything still queued for this file is older: it must not land after this write.
+    WaitIdle(lock);
+    const bool inChild = InForkedChild();
+    lock.unlock();
+    WriteNow(file, contents, inChild);
+    return;
+  }
+  auto [it, added] = waiting_.try_emplace(file, std::move(contents));
+  if (added)
+    order_.push_back(file);
+  else
+    it->second = std::move(contents);
+  EnsureWriter();
+  lock.unlock();
+  signals_->wake.notify_one();
+}
+
+void SaveQueue::Flush() {
+  std::unique_lock lock(mutex_);
+  WaitIdle(lock);
+}
+
+void SaveQueue::SetSynchronous(bool synchronous) {
+  std::unique_lock lock(mutex_);
+  if (synchronous) WaitIdle(lock);
+  synchronous_ = synchronous;
+}
+
+bool SaveQueue::synchronous() const {
+  std::lock_guard lock(mutex_);
+  return synchronous_;
+}
+
+size_t SaveQueue::pendingCount() const {
+  std::lock_guard lock(mutex_);
+  return waiting_.size() + (busy_ ? 1 : 0);
+}
+
+size_t SaveQueue::failedCount() const {
+  std::lock_guard lock(mutex_);
+  return failed_;
+}
+
+size_t SaveQueue::writtenCount() const {
+  std::lock_guard lock(mutex_);
+  return written_;
+}
+
+// Called with mutex_ held, never in a forked child.
+void SaveQueue::EnsureWriter() {
+  if (writer_) return;
+  writerPid_ = getpid();
+  writer_ = std::make_unique<std::thread>([this] { Run(); });
+}
+
+// Called with mutex_ held.
+void SaveQueue::WaitIdle(std::unique_lock<std::mutex>& lock) {
+  if (InForkedChild()) return WriteWaitingHere(lock);
+  if (waiting_.empty() && !busy_) return;
+  signals_->wake.notify_one();
+  signals_->idle.wait(lock, [this] { return waiting_.empty() && !busy_; });
+}
+
+// A child forked from a process whose writer had started: the thread and the state of the
+// condition variables belong to the parent, so this process must not wait on them.
+bool SaveQueue::InForkedChild() const { return writer_ && writerPid_ != getpid(); }
+
+// In a forked child: writes what the parent had queued on the calling thread. A write the
+// parent's writer had in hand is the parent's to finish.
+void SaveQueue::WriteWaitingHere(std::unique_lock<std::mutex>& lock) {
+  busy_ = false;
+  while (!order_.empty()) {
+    fs::path file = std::move(order_.front());
+    order_.pop_front();
+    auto node = waiting_.extract(file);
+    lock.unlock();
+    WriteNow(node.key(), node.mapped(), /*inChild=*/true);
+    lock.lock();
+  }
+}
+
+void SaveQueue::WriteNow(const fs::path& file, const std::string& contents, bool inChild) {
+  bool ok;
+  if (inChild) {
+    // The parent's writer may have held writeMutex_ when the process forked.
+    ok = write_(file, contents);
+  } else {
+    std::lock_guard write(writeMutex_);
+    ok = write_(file, contents);
+  }
+  std::lock_guard lock(mutex_);
+  ++(ok ? written_ : failed_);
+}
+
+void SaveQueue::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    signals_->wake.wait(lock, [this] { return stop_ || !order_.empty(); });
+    if (order_.empty()) return;  // stopping, and nothing left to write
+    fs::path file = std::move(order_.front());
+    order_.pop_front();
+    auto node = waiting_.extract(file);
+    busy_ = true;
+    lock.unlock();
+    WriteNow(node.key(), node.mapped(), /*inChild=*/false);
+    lock.lock();
+    busy_ = false;
+    if (waiting_.empty()) signals_->idle.notify_all();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace engine {
+
+// Saving without stalling a frame: the game thread serialises a record and hands the text
+// here; one background thread writes it through AtomicFile. Writes of a file that are still
+// waiting are merged, so only the latest contents of each file go to disk. Thread-safe.
+class SaveQueue {
+ public:
+  // Puts one file on disk and tells whether it worked; must not throw.
+  using Writer = std::function<bool(const std::filesystem::path& file, std::string_view contents)>;
+
+  // Writes through AtomicFile::Write.
+  SaveQueue();
+  // Writes through `writer` (tests watch or hold the writer with it).
+  explicit SaveQueue(Writer writer);
+  // Writes everything still queued, then stops the writer.
+  ~SaveQueue();
+  SaveQueue(const SaveQueue&) = delete;
+  SaveQueue& operator=(const SaveQueue&) = delete;
+
+  // The queue the whole game saves through; flushed when the program exits.
+  static SaveQueue& Shared();
+
+  // Queues `contents` for `file`, replacing contents of that file that are still waiting.
+  // In synchronous mode the file is written before this returns.
+  void Enqueue(const std::filesystem::path& file, std::string contents);
+  // Blocks until everything queued so far is on disk (or has failed and been logged).
+  void Flush();
+
+  // On: Enqueue writes at once on the calling thread, so that a process killed right after
+  // a save has the file on disk. Turning it on first flushes what is queued.
+  // A forked child process always writes this way: the writer thread stayed in the parent
+  // (fork while no save is being handed over, as with any lock held across fork).
+  void SetSynchronous(bool synchronous);
+  bool synchronous() const;
+
+  // Files waiting or being written.
+  size_t pendingCount() const;
+  // Writes that failed since the queue was made (each one was logged by AtomicFile).
+  size_t failedCount() const;
+  // Files actually written (a merged write counts once).
+  size_t writtenCount() const;
+
+ private:
+  void EnsureWriter();
+  void Run();
+  void WriteNow(const std::filesystem::path& file, const std::string& contents, bool inChild);
+  void WaitIdle(std::unique_lock<std::mutex>& lock);
+  bool InForkedChild() const;
+  void WriteWaitingHere(std::unique_lock<std::mutex>& lock);
+
+  struct Signals {
+    std::condition_variable wake;  // the writer waits here for work or for stop
+    std::condition_variable idle;  // Flush waits here for the queue to empty
+  };
+
+  Writer write_;
+  mutable std::mutex mutex_;
+  // On the heap: a forked child must not destroy them, as the parent's writer waits on them.
+  std::unique_ptr<Signals> signals_ = std::make_unique<Signals>();
+  std::deque<std::filesystem::path> order_;                 // files in the order first queued
+  std::map<std::filesystem::path, std::string> waiting_;    // latest contents per file
+  std::mutex writeMutex_;  // one write at a time, from the writer or a synchronous Enqueue
+  bool busy_ = false;      // the writer holds a file taken off the queue
+  bool stop_ = false;
+  bool synchronous_ = false;
+  size_t failed_ = 0;
+  size_t written_ = 0;
+  std::unique_ptr<std::thread> writer_;
+  int writerPid_ = 0;  // the process that started the writer
+};
+
+}  // namespace engine
