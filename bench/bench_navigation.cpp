@@ -1,0 +1,138 @@
+// Navigation costs in a store-sized scene: the per-frame crowd update, a full build of the
+// navigation mesh, and the rebuild after one piece of furniture was moved.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavWalkable.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A shop floor of 14 x 12 with walls and a door onto a sidewalk, a counter and 40 pieces
+// of furniture: four islands of ten racks with aisles between them.
+struct StoreScene {
+  World world;
+  std::vector<Object*> furniture;
+
+  StoreScene() {
+    Walkable({7, -0.05f, 6}, {14, 0.1f, 12});     // shop floor
+    Walkable({7, -0.05f, -1.5f}, {18, 0.1f, 3});  // sidewalk
+    Obstacle({7, 1.5f, 12}, {14, 3, 0.2f});       // back wall
+    Obstacle({0, 1.5f, 6}, {0.2f, 3, 12});
+    Obstacle({14, 1.5f, 6}, {0.2f, 3, 12});
+    Obstacle({3, 1.5f, 0}, {6, 3, 0.2f});         // front wall left of the door
+    Obstacle({11, 1.5f, 0}, {6, 3, 0.2f});        // and right of it
+    Obstacle({11, 0.5f, 1.5f}, {2.5f, 1, 0.8f});  // counter
+    for (int row = 0; row < 4; ++row)
+      for (int i = 0; i < 10; ++i)
+        furniture.push_back(Obstacle({2.5f + static_cast<float>(i), 0.6f, 3.5f + 2.4f * static_cast<float>(row)},
+                                     {1.0f, 1.2f, 0.6f}));
+    world.Step(kFrame);  // builds the mesh
+  }
+  NavMeshWorld& nav() { return world.System<NavMeshWorld>(); }
+
+  void Walkable(const Vector3& at, const Vector3& size) {
+    Object* o = world.CreateObject("Floor");
+    o->transform()->SetPosition(at);
+    o->AddComponent<NavWalkable>()->size = size;
+  }
+  Object* Obstacle(const Vector3& at, const Vector3& size) {
+    Object* o = world.CreateObject("Piece");
+    o->transform()->SetPosition(at);
+    o->AddComponent<NavObstacle>()->size = size;
+    return o;
+  }
+};
+
+// Deterministic points spread over the walkable area.
+class Points {
+ public:
+  Vector3 Next() {
+    for (;;) {
+      const Vector3 p(Uniform() * 14.0f, 0, Uniform() * 15.0f - 3.0f);
+      NavMeshHit hit;
+      if (NavMesh::SamplePosition(p, hit, 0.3f)) return hit.position;
+    }
+  }
+
+ private:
+  float Uniform() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<float>(state_ >> 8) / 16777216.0f;
+  }
+  uint32_t state_ = 12345;
+};
+
+void BM_NavigationUpdate(benchmark::State& state) {
+  StoreScene scene;
+  Points points;
+  std::vector<NavMeshAgent*> agents;
+  for (int i = 0; i < state.range(0); ++i) {
+    Object* o = scene.world.CreateObject("Customer");
+    o->transform()->SetPosition(points.Next());
+    auto* agent = o->AddComponent<NavMeshAgent>();
+    agent->speed = 1.7f;
+    agent->stoppingDistance = 0.2f;
+    agent->SetDestination(points.Next());
+    agents.push_back(agent);
+  }
+  for (int i = 0; i < 120; ++i) scene.world.Step(kFrame);  // past the first avoidance jams
+  int64_t replans = 0;
+  for (auto _ : state) {
+    scene.world.Step(kFrame);
+    // Customers that arrived pick the next rack, as they do in the store.
+    for (NavMeshAgent* a : agents)
+      if (a->remainingDistance() <= a->stoppingDistance) {
+        a->SetDestination(points.Next());
+        ++replans;
+      }
+  }
+  state.counters["agents"] = static_cast<double>(state.range(0));
+  state.counters["replans/frame"] = benchmark::Counter(static_cast<double>(replans), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NavigationUpdate)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void BM_NavMeshFullBuild(benchmark::State& state) {
+  StoreScene scene;
+  NavMeshWorld& nav = scene.nav();
+  for (auto _ : state) {
+    nav.SetSettings(nav.settings());  // drops the mesh
+    nav.Sync();
+    benchmark::DoNotOptimize(nav.tileCount());
+  }
+  state.counters["tiles"] = nav.tileCount();
+}
+BENCHMARK(BM_NavMeshFullBuild)->Unit(benchmark::kMillisecond);
+
+void BM_NavMeshRebuildAfterMove(benchmark::State& state) {
+  StoreScene scene;
+  NavMeshWorld& nav = scene.nav();
+  // Each round moves the next piece half a unit aside, or back; where a piece stands
+  // against the tile grid decides how many tiles it touches.
+  size_t next = 0;
+  int64_t rebuilt = 0;
+  for (auto _ : state) {
+    Transform* piece = scene.furniture[next % scene.furniture.size()]->transform();
+    const bool away = (next / scene.furniture.size()) % 2 == 0;
+    piece->SetPosition(piece->position() + Vector3(away ? 0.5f : -0.5f, 0, 0));
+    ++next;
+    nav.Sync(true);  // as once the piece has settled
+    rebuilt += nav.lastRebuiltTiles();
+  }
+  state.counters["tiles"] = nav.tileCount();
+  state.counters["rebuilt/move"] = benchmark::Counter(static_cast<double>(rebuilt), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NavMeshRebuildAfterMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
