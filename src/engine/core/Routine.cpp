@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 
@@ -68,7 +69,11 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   if (World* w = owner && owner->object() ? owner->object()->world() : nullptr) {
     gameTime = w->time().time;
     realTime = w->time().unscaledTime;
-    frame = w->time().frameCount;
+    // A scheduler made now counts from the frames completed so far. Inside a frame that is
+    // one less than the running frame, so a wait made there still lasts into the next one;
+    // from then on BeforeUpdate keeps the count.
+    if (!frameKnown_) frame = w->time().frameCount;
+    frameKnown_ = true;
   }
   auto task = std::make_unique<RoutineTask>();
   task->id = ++nextId_;
@@ -131,28 +136,46 @@ size_t RoutineScheduler::runningCount() const {
                                            [](auto& t) { return !t->finished && !t->stopRequested; }));
 }
 
+void RoutineScheduler::BeforeUpdate(World& world) {
+  frame = world.time().frameCount + 1;  // frameCount counts completed frames
+  frameKnown_ = true;
+}
+
+bool RoutineScheduler::Ready(RoutineTask& t) {
+  if (t.wait == WaitKind::None) return true;
+  if (frame <= t.frame) return false;  // every wait lasts into the next frame
+  switch (t.wait) {
+    case WaitKind::GameTime: return gameTime >= t.until - 1e-5;
+    case WaitKind::RealTime: return realTime >= t.until - 1e-5;
+    case WaitKind::Until:
+      try {
+        return !t.predicate || t.predicate();
+      } catch (const std::exception& e) {
+        Log::Error(std::string("routine stopped by an error in its condition: ") + e.what());
+      } catch (...) {
+        Log::Error("routine stopped by an unknown error in its condition");
+      }
+      t.stopRequested = true;
+      return false;
+    default: return true;
+  }
+}
+
 void RoutineScheduler::AfterUpdate(World& world) {
   gameTime = world.time().time;
   realTime = world.time().unscaledTime;
-  frame = world.time().frameCount;
   const size_t n = tasks_.size();
   ++ticking_;
   for (size_t i = 0; i < n; ++i) {
     RoutineTask& t = *tasks_[i];
     if (t.finished || t.stopRequested) continue;
-    if (!t.owner) {
+    // Like its updates, the routines of a component being destroyed no longer run.
+    Component* owner = t.owner.get();
+    if (!owner || owner->destroyed() || !owner->object() || owner->object()->destroyed()) {
       t.stopRequested = true;
       continue;
     }
-    bool ready = false;
-    switch (t.wait) {
-      case WaitKind::None: ready = true; break;
-      case WaitKind::GameTime: ready = gameTime >= t.until - 1e-5; break;
-      case WaitKind::RealTime: ready = realTime >= t.until - 1e-5; break;
-      case WaitKind::NextFrame: ready = frame > t.frame; break;
-      case WaitKind::Until: ready = !t.predicate || t.predicate(); break;
-    }
-    if (ready) Resume(t);
+    if (Ready(t)) Resume(t);
   }
   --ticking_;
   Compact();

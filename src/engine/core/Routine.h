@@ -133,9 +133,12 @@ class RoutineScheduler : public Subsystem {
   bool IsRunning(const RoutineHandle& handle) const;
   size_t runningCount() const;
 
+  void BeforeUpdate(World& world) override;
   void AfterUpdate(World& world) override;
 
-  // Clocks read by the awaitables; set from the world each frame.
+  // Clocks read by the awaitables; set from the world each frame. `frame` numbers the frame
+  // that is running, or the last one run when between frames: a wait made in frame n goes
+  // on in frame n + 1 at the earliest.
   double gameTime = 0;
   double realTime = 0;
   int64_t frame = 0;
@@ -144,8 +147,10 @@ class RoutineScheduler : public Subsystem {
   void Resume(RoutineTask& t);
   void Dispose(RoutineTask& t);
   void Compact();
+  bool Ready(RoutineTask& t);
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   uint64_t nextId_ = 0;
+  bool frameKnown_ = false;
   int ticking_ = 0;
 };
 

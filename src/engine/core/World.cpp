@@ -16,6 +16,22 @@ bool Runs(const Component* c) {
   return c && c->isActiveAndEnabled() && !c->destroyed() && !c->object()->destroyed();
 }
 
+// Runs a frame hook over the systems that exist when it begins. A hook may make a system
+// (a routine's first tween makes the tween manager), which must not disturb the loop.
+template <class Fn>
+void RunHook(const std::vector<std::unique_ptr<Subsystem>>& systems, Fn&& hook) {
+  Subsystem* fixed[16];
+  std::vector<Subsystem*> more;
+  Subsystem** list = fixed;
+  const size_t n = systems.size();
+  if (n > 16) {
+    more.resize(n);
+    list = more.data();
+  }
+  for (size_t i = 0; i < n; ++i) list[i] = systems[i].get();
+  for (size_t i = 0; i < n; ++i) hook(*list[i]);
+}
+
 void CollectTree(Object* root, std::vector<Object*>& out) {
   out.push_back(root);
   for (Transform* c : root->transform()->children()) CollectTree(c->object(), out);
@@ -257,7 +273,7 @@ void World::Finalise(Object* root) {
   for (Object* o : tree)
     for (size_t i = 0; i < o->components_.size(); ++i) FinaliseComponent(o->components_[i].get());
   for (Object* o : tree) {
-    for (auto& s : systems_) s->OnObjectDestroyed(o);
+    RunHook(systems_, [o](Subsystem& s) { s.OnObjectDestroyed(o); });
     o->finalised_ = true;
     o->KillAnchor();
     o->transform_.KillAnchor();
@@ -349,7 +365,7 @@ void World::UnloadSceneObjects() {
       for (Object* t : tree) t->destroyRequested_ = true;
       Finalise(o);
     }
-  for (auto& s : systems_) s->OnSceneUnloaded(*this);
+  RunHook(systems_, [this](Subsystem& s) { s.OnSceneUnloaded(*this); });
   CollectGarbage();
 }
 
@@ -377,12 +393,12 @@ void World::Step(float frameSeconds) {
     }
   }
 
-  for (auto& s : systems_) s->BeforeUpdate(*this);
+  RunHook(systems_, [this](Subsystem& s) { s.BeforeUpdate(*this); });
 
   fixedAccumulator_ += time_.deltaTime;
   for (int steps = 0; fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < 12; ++steps) {
     time_.inFixedStep = true;
-    for (auto& s : systems_) s->FixedStep(*this, time_.fixedDeltaTime);
+    RunHook(systems_, [this](Subsystem& s) { s.FixedStep(*this, time_.fixedDeltaTime); });
     for (size_t i = 0; i < n; ++i)
       if (Component* c = updateList_[i]; Runs(c) && c->started_) c->FixedUpdate();
     fixedAccumulator_ -= time_.fixedDeltaTime;
@@ -402,14 +418,14 @@ void World::Step(float frameSeconds) {
     c->Update();
   }
 
-  for (auto& s : systems_) s->AfterUpdate(*this);
+  RunHook(systems_, [this](Subsystem& s) { s.AfterUpdate(*this); });
 
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
     if (Runs(c) && c->started_) c->LateUpdate();
   }
 
-  for (auto& s : systems_) s->AfterLateUpdate(*this);
+  RunHook(systems_, [this](Subsystem& s) { s.AfterLateUpdate(*this); });
 
   if (!delayedDestroys_.empty()) {
     std::vector<Delayed> keep;

@@ -39,14 +39,17 @@ class World {
   Object* Instantiate(const Object* original, Transform* parent = nullptr, bool worldPositionStays = false);
   Object* Instantiate(const Object* original, const Vector3& position, const Quaternion& rotation,
                       Transform* parent = nullptr);
+  // A component being destroyed is left out of copies: it has none.
   template <class T>
   T* Instantiate(const T* originalComponent, Transform* parent = nullptr) {
+    if (!originalComponent || originalComponent->destroyed()) return nullptr;
     Object* copy = Instantiate(originalComponent->object(), parent);
     return CopyOf(originalComponent, copy);
   }
   template <class T>
   T* Instantiate(const T* originalComponent, const Vector3& position, const Quaternion& rotation,
                  Transform* parent = nullptr) {
+    if (!originalComponent || originalComponent->destroyed()) return nullptr;
     Object* copy = Instantiate(originalComponent->object(), position, rotation, parent);
     return CopyOf(originalComponent, copy);
   }
@@ -110,9 +113,15 @@ class World {
   friend class Component;
   template <class T>
   static T* CopyOf(const T* originalComponent, Object* copy) {
-    const auto& src = originalComponent->object()->components();
-    for (size_t i = 0; i < src.size(); ++i)
-      if (src[i].get() == originalComponent) return dynamic_cast<T*>(copy->components()[i].get());
+    // The copy leaves out components that are being destroyed: count only the kept ones.
+    if (!copy) return nullptr;
+    size_t kept = 0;
+    for (const auto& c : originalComponent->object()->components()) {
+      if (c->destroyed()) continue;
+      if (c.get() == originalComponent)
+        return kept < copy->components().size() ? dynamic_cast<T*>(copy->components()[kept].get()) : nullptr;
+      ++kept;
+    }
     return nullptr;
   }
   Object* MakeLive(std::unique_ptr<Object> o);
