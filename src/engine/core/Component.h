@@ -70,10 +70,12 @@ class Component : public Anchored {
   // Called on the copy after Instantiate has remapped its references, before Awake.
   virtual void OnCloned(const Component& /*original*/) {}
 
-  // Bit flags that let the world skip components which do not override a call.
+  // Where the component is in its lifecycle.
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
   bool destroyed() const { return destroyRequested_; }
+  // OnEnable has run without a matching OnDisable: enabled on an object active in the hierarchy.
+  bool running() const { return enabledCalled_; }
 
  private:
   friend class Object;

@@ -35,7 +35,12 @@ bool SceneManager::LoadScene(int index) {
     return false;
   }
   pending_ = index;
-  pendingOp_.reset();
+  // A newer request replaces a load still waiting for activation; whoever waits on the old
+  // one hears that it is over rather than waiting for ever.
+  if (pendingOp_) {
+    pendingOp_->isDone = true;
+    pendingOp_.reset();
+  }
   return true;
 }
 
@@ -52,6 +57,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
   auto op = std::make_shared<AsyncOperation>();
   if (!LoadScene(index)) {
     op->isDone = true;
+    op->failed = true;
     return op;
   }
   op->progress = 0.9f;

@@ -23,6 +23,7 @@ struct AsyncOperation {
   float progress = 0;
   bool isDone = false;
   bool allowSceneActivation = true;
+  bool failed = false;  // no such scene: done at once, nothing loaded
 };
 
 // Scenes are built by functions. Loading happens at the end of the frame that asked for

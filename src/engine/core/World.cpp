@@ -12,8 +12,10 @@ namespace {
 World* g_current = nullptr;
 
 // Whether a component takes part in this frame's calls.
+// `running()` already means enabled on an active object, kept by the lifecycle calls, so
+// the frame loop need not walk up the hierarchy for every component.
 bool Runs(const Component* c) {
-  return c && c->isActiveAndEnabled() && !c->destroyed() && !c->object()->destroyed();
+  return c && c->running() && !c->destroyed() && !c->object()->destroyed();
 }
 
 // Runs a frame hook over the systems that exist when it begins. A hook may make a system
