@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "content/GameLayers.h"
+#include "content/store/StoreNames.h"
+#include "content/store/StoreWorld.h"
+#include "data/SharedGameData.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/AppPaths.h"
+
+using namespace engine;
+namespace names = game::store_names;
+
+namespace {
+
+class StoreWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::RegisterGameLayers();
+    ASSERT_TRUE(game::SharedGameData::Instance().LoadFromAssets(AppPaths::AssetsFolder()));
+    game::BuildStoreWorld(world);
+    game::PlaceRecordedFurniture(world);
+    world.Step(1 / 60.f);
+  }
+  World world;
+};
+
+std::string Indexed(const char* group, const char* item, int i) {
+  return std::string(group) + "/" + item + std::to_string(i);
+}
+
+}  // namespace
+
+TEST_F(StoreWorldTest, EveryNamedPlaceExists) {
+  for (const char* path : {names::kFloor, names::kCounter, names::kCounterCamera, names::kComputer, names::kShopSign,
+                           names::kDustBin, names::kCashMachine, names::kFurnitureParent, names::kPlayerSpawnPoint,
+                           names::kStoreEntryPoint, names::kPlayer, names::kPlayerCamera, names::kPickCamera,
+                           names::kHandsPoint})
+    EXPECT_NE(world.Find(path), nullptr) << path;
+  for (int i = 0; i < names::kStandCount; ++i)
+    EXPECT_NE(world.Find(Indexed(names::kCounterStands, "Stand", i)), nullptr) << i;
+  for (int i = 0; i < names::kPathCount; ++i) {
+    EXPECT_NE(world.Find(Indexed(names::kStreetPaths, "StreetPath", i) + "/P0"), nullptr) << i;
+    EXPECT_NE(world.Find(Indexed(names::kExitPaths, "ExitPath", i) + "/P0"), nullptr) << i;
+  }
+  EXPECT_NE(world.Find(std::string(names::kTrafficPaths) + "/TrafficPathA/P3"), nullptr);
+  EXPECT_NE(world.Find(std::string(names::kDeliveryPoints) + "/DeliveryPoint0"), nullptr);
+}
+
+TEST_F(StoreWorldTest, ExpansionAreasStartClosed) {
+  for (int i = 1; i <= names::kExpansionCount; ++i) {
+    Object* e = world.Find(std::string(names::kExpansionAreas) + "/Expansion" + std::to_string(i));
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->Child("Blocker")->activeInHierarchy());
+    EXPECT_FALSE(e->Child("Area")->activeInHierarchy());
+  }
+}
+
+TEST_F(StoreWorldTest, DefaultFurnitureStandsWhereTheRecordsSay) {
+  Object* parent = world.Find(names::kFurnitureParent);
+  const auto& defaults = game::SharedGameData::Instance().boughtFurnituresBackUp->furnitureList;
+  ASSERT_FALSE(defaults.empty());
+  ASSERT_EQ(parent->transform()->childCount(), static_cast<int>(defaults.size()));
+  for (size_t i = 0; i < defaults.size(); ++i) {
+    const Vector3 p = parent->transform()->GetChild(static_cast<int>(i))->position();
+    EXPECT_NEAR(glm::length(p - defaults[i].postion), 0.0f, 1e-4f) << i;
+  }
+}
+
+TEST_F(StoreWorldTest, PlayerSpawnsOnTheShopFloor) {
+  const Vector3 spawn = world.Find(names::kPlayer)->transform()->position();
+  // Straight down from the spawn point, past the player's own body, the first ground is the floor.
+  const auto hits = Physics::RaycastAll(spawn + Vector3(0, 0.05f, 0), {0, -1, 0}, 3.0f);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.back().collider->object()->name(), "Floor");
+  EXPECT_NEAR(hits.back().point.y, 0.0f, 0.01f);
+}
+
+TEST_F(StoreWorldTest, CustomersCanWalkFromTheStreetToTheCounterQueue) {
+  const Vector3 street = world.Find(std::string(names::kStreetPaths) + "/StreetPath0/P0")->transform()->position();
+  const Vector3 stand = world.Find(Indexed(names::kCounterStands, "Stand", 0))->transform()->position();
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath(street, stand, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  EXPECT_NEAR(glm::length(path.corners.back() - stand), 0.0f, 0.3f);
+}
