@@ -1,0 +1,184 @@
+#include "content/hud/StoreHud.h"
+
+#include "content/menu/MenuWidgets.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+#include "player/Inventory.h"
+#include "player/PlayerInteractionHanlder.h"
+#include "store/MarketManager.h"
+#include "store/UIManager.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Vector2;
+using engine::ui::RectSpec;
+using engine::ui::TextAlignment;
+using engine::ui::UIBuilder;
+
+Color Ink() { return menu::Palette::Ink(); }
+Color Bar() { return {0.09f, 0.36f, 0.38f, 0.92f}; }
+constexpr float kSortingOrder = 10;  // over the store's own screens
+
+// Binds a button to a handler of the hub, held by reference so that a click after the hub
+// has gone does nothing.
+template <class T>
+void Bind(engine::ui::Button* button, T* owner, void (T::*handler)()) {
+  menu::OnClick(button, [ref = engine::Ref<T>(owner), handler] {
+    if (ref) (ref.get()->*handler)();
+  });
+}
+
+// The cash and energy displays at the top left, with the fly-in texts and their markers.
+void BuildWallet(Object* canvas, MarketManager& hub) {
+  Object* bar = UIBuilder::Panel(canvas, "Wallet", RectSpec::At({0, 1}, {30, -30}, {560, 90}), Bar(), 45)->object();
+  UIBuilder::Panel(bar, "CashIcon", RectSpec::At({0, 0.5f}, {18, 0}, {56, 56}), {0.35f, 0.8f, 0.35f, 1}, 28);
+  hub.coinsText = UIBuilder::Label(bar, "CoinsText", RectSpec::At({0, 0.5f}, {86, 0}, {240, 70}), "$0.00", 40,
+                                   Color::White(), TextAlignment::Left());
+  UIBuilder::Panel(bar, "EnergyIcon", RectSpec::At({0, 0.5f}, {340, 0}, {56, 56}), {1, 0.8f, 0.2f, 1}, 28);
+  hub.energyText = UIBuilder::Label(bar, "EnergyText", RectSpec::At({0, 0.5f}, {408, 0}, {140, 70}), "0", 40,
+                                    Color::White(), TextAlignment::Left());
+
+  auto marker = [canvas](const char* name, const Vector2& pos) {
+    return UIBuilder::Element(canvas, name, RectSpec::At({0, 1}, pos, {10, 10}))->transform();
+  };
+  hub.CoinsAnimTexStartPos = marker("CoinsAnimStart", {200, -300});
+  hub.CoinsAnimTexEndtPos = marker("CoinsAnimEnd", {200, -75});
+  hub.energyAnimTexStartPos = marker("EnergyAnimStart", {440, -300});
+  hub.energyAnimTexEndPos = marker("EnergyAnimEnd", {440, -75});
+
+  auto flyIn = [canvas](const char* name, const Vector2& pos) {
+    engine::ui::Text* t = UIBuilder::Label(canvas, name, RectSpec::At({0, 1}, pos, {320, 80}), "", 48);
+    t->bold = true;
+    t->transform()->SetLocalScale({0, 0, 0});
+    t->object()->SetActive(false);
+    return t;
+  };
+  hub.coinsAnimText = flyIn("CoinsAnimText", {200, -300});
+  hub.energyAnimText = flyIn("EnergyAnimText", {440, -300});
+}
+
+void BuildAlertBanner(Object* canvas, MarketManager& hub) {
+  engine::ui::Image* banner =
+      UIBuilder::Panel(canvas, "AlertMessage", RectSpec::At({0.5f, 1}, {0, -150}, {900, 90}), {0, 0, 0, 0.7f}, 45);
+  banner->raycastTarget = false;
+  banner->transform()->SetLocalScale({0, 0, 0});
+  hub.alertMessage = banner->object();
+  hub.alertMessageText = UIBuilder::Label(banner->object(), "AlertText", RectSpec::Fill(12), "", 38);
+  hub.alertMessageText->enableAutoSizing = true;
+  hub.alertMessageText->fontSizeMax = 38;
+}
+
+// The objective panel slides in from the left edge: its start place is off screen. The
+// card sits at the centre of a point on the canvas's left edge, so that its local position
+// is its anchored position before and after the first layout.
+void BuildObjectivePanel(Object* canvas, MarketManager& hub) {
+  Object* root = UIBuilder::Element(canvas, "ObjectivePanel", RectSpec::At({0, 0.5f}, {0, 0}, {0, 0}))->object();
+  const engine::Vector3 shown{290, 160, 0};
+  const engine::Vector3 tucked{-300, 160, 0};
+  engine::ui::Image* card = UIBuilder::Panel(root, "ObjectiveRect", RectSpec::At({0.5f, 0.5f}, {tucked.x, tucked.y},
+                                                                                  {520, 170}), Bar(), 24);
+  card->raycastTarget = false;
+  hub.objectivePanel = root;
+  hub.objectiveRect = card->rectTransform();
+  hub.objPanelStartLocalPos = tucked;
+  hub.objPanelEndLocalPos = shown;
+  hub.objectiveHeader = UIBuilder::Label(card->object(), "Header", RectSpec::TopBand(12, 50, 20), "", 34,
+                                         {1, 0.85f, 0.3f, 1}, TextAlignment::Left());
+  hub.objectiveDescriptionText = UIBuilder::Label(card->object(), "Description",
+                                                  RectSpec{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-30, -28}, {-100, -76}},
+                                                  "", 30, Color::White(), TextAlignment::TopLeft());
+  hub.objectiveDescriptionText->enableAutoSizing = true;
+  hub.objectiveDescriptionText->fontSizeMax = 30;
+  engine::ui::Image* tick =
+      UIBuilder::Panel(card->object(), "Tick", RectSpec::At({1, 0.5f}, {-20, 0}, {60, 60}), {0.3f, 0.85f, 0.3f, 1}, 30);
+  tick->transform()->SetLocalScale({0, 0, 0});
+  hub.objectivePanelTick = tick->object();
+}
+
+void BuildBoxContentPanel(Object* canvas, MarketManager& hub) {
+  engine::ui::Image* panel =
+      UIBuilder::Panel(canvas, "DBoxContentPanel", RectSpec::At({1, 0.5f}, {-30, 120}, {360, 150}), Bar(), 24);
+  panel->raycastTarget = false;
+  hub.dBoxContentPanel = panel->object();
+  hub.dBoxContentImage = UIBuilder::Panel(panel->object(), "Picture", RectSpec::At({0, 0.5f}, {16, 0}, {110, 110}),
+                                          Color::White(), 12);
+  hub.dBoxContentName = UIBuilder::Label(panel->object(), "Name", RectSpec::At({0, 1}, {140, -20}, {200, 50}), "",
+                                         30, Color::Green(), TextAlignment::Left());
+  hub.dBoxContentCount = UIBuilder::Label(panel->object(), "Count", RectSpec::At({0, 0}, {140, 20}, {200, 50}), "",
+                                          28, Color::White(), TextAlignment::Left());
+  panel->object()->SetActive(false);
+}
+
+// A dialog with a message, an action button and a close button; returns the dim layer.
+Object* OfferDialog(Object* canvas, const char* name, const char* messageTerm, const char* actionTerm,
+                    engine::ui::Button** action, engine::ui::Button** close) {
+  Object* window = menu::Dialog(canvas, name, {760, 420});
+  menu::TermLabel(window, "Message", RectSpec::TopBand(40, 180, 40), messageTerm, 38, Ink());
+  *action = menu::MenuButton(window, "ActionButton", RectSpec::At({0.5f, 0}, {-170, 50}, {300, 100}), actionTerm,
+                             menu::Palette::Orange(), 34);
+  *close = menu::MenuButton(window, "CloseButton", RectSpec::At({0.5f, 0}, {170, 50}, {300, 100}), "Common.Cancel",
+                            menu::Palette::Muted(), 34);
+  return window->parent();
+}
+
+void BuildPanels(Object* canvas, MarketManager& hub, UIManager& ui) {
+  engine::ui::Button* action = nullptr;
+  engine::ui::Button* close = nullptr;
+  hub.cartLowCashPanel = OfferDialog(canvas, "CartLowCashPanel", "Panel.LowCash", "Panel.WatchAdCash", &action, &close);
+  Bind(action, &hub, &MarketManager::ShowCartGetCashRewardAd);
+  Bind(close, &hub, &MarketManager::HideCartLowCashPanel);
+
+  hub.cartLowEnergyPanel =
+      OfferDialog(canvas, "CartLowEnergyPanel", "Panel.LowEnergy", "Panel.WatchAdEnergy", &action, &close);
+  Bind(action, &hub, &MarketManager::ShowCartGetEnergyRewardAd);
+  Bind(close, &hub, &MarketManager::HideCartLowEnergyPanel);
+
+  ui.atmPanel = OfferDialog(canvas, "AtmPanel", "Panel.Atm", "Panel.AtmWatch", &action, &close);
+  Bind(action, &ui, &UIManager::WatchAtmAd);
+  Bind(close, &ui, &UIManager::CloseAtmPanel);
+
+  Object* window = menu::Dialog(canvas, "CashierServicePurchasedPanel", {700, 340});
+  menu::TermLabel(window, "Message", RectSpec::TopBand(40, 160, 40), "Panel.CashierServiceBought", 38, Ink());
+  engine::ui::Button* ok = menu::MenuButton(window, "OkButton", RectSpec::At({0.5f, 0}, {0, 40}, {300, 100}),
+                                            "Common.Ok", menu::Palette::Teal(), 34);
+  Object* layer = window->parent();
+  hub.cashierServicePurchasedPanel = layer;
+  menu::OnClick(ok, [ref = engine::Ref<Object>(layer)] {
+    if (ref) ref->SetActive(false);
+  });
+}
+
+}  // namespace
+
+MarketManager* AddStoreHub(engine::World& world) {
+  Object* canvas = UIBuilder::Canvas(world, "StoreHudCanvas", static_cast<int>(kSortingOrder));
+  Object* holder = world.CreateObject("StoreHub");
+  // Built inactive so that Awake runs once every reference is in place.
+  holder->SetActive(false);
+  auto* hub = holder->AddComponent<MarketManager>();
+  auto* ui = holder->AddComponent<UIManager>();
+
+  BuildWallet(canvas, *hub);
+  BuildObjectivePanel(canvas, *hub);
+  BuildBoxContentPanel(canvas, *hub);
+  BuildPanels(canvas, *hub, *ui);
+  BuildAlertBanner(canvas, *hub);  // over the panels: their refusals show on top
+  engine::ui::Image* cover = UIBuilder::Panel(canvas, "BlackCover", RectSpec::Fill(), Color::Black());
+  cover->raycastTarget = false;
+  hub->blackCoverPanel = cover;
+
+  hub->playerInteractionHandler = world.FindObjectOfType<PlayerInteractionHanlder>(true);
+  hub->playerInventory = world.FindObjectOfType<Inventory>(true);
+  holder->SetActive(true);
+  return hub;
+}
+
+}  // namespace game

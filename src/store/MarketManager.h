@@ -1,0 +1,174 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "data/LicenseType.h"
+#include "data/SaveDataWriter.h"
+#include "data/StoreGlobalDataSO.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "player/Inventory.h"
+#include "player/PlayerInteractionHanlder.h"
+#include "store/StorePartners.h"
+
+namespace game {
+
+// The store hub: the single instance every part of the store reaches. It owns the wallet
+// (cash and energy) with its counting displays and fly-in texts, writes the balances
+// through to the store-wide record, posts alerts, drives the objective and box-content
+// panels, and offers the spending operations of licences, expansions, the cashier and
+// delivery skips, and the advert top-ups.
+class MarketManager : public engine::ComponentT<MarketManager> {
+ public:
+  static MarketManager* instance;
+
+  // --- wallet ---
+  float playerCash = 0;
+  int playerEnergy = 0;
+  engine::Ref<engine::ui::Text> coinsText;
+  engine::Ref<engine::ui::Text> energyText;
+  engine::Ref<engine::ui::Text> coinsAnimText;
+  engine::Ref<engine::Transform> CoinsAnimTexStartPos;
+  engine::Ref<engine::Transform> CoinsAnimTexEndtPos;
+  engine::Ref<engine::ui::Text> energyAnimText;
+  engine::Ref<engine::Transform> energyAnimTexStartPos;
+  engine::Ref<engine::Transform> energyAnimTexEndPos;
+  float animTextMoveTime = 1.35f;
+  float animTextScaleTime = 0.35f;
+  float animTextScale = 1.0f;
+  engine::Ease animTextMoveEase = engine::Ease::OutQuad;
+  engine::Ease animTextScaleEase = engine::Ease::OutBounce;
+
+  // --- alert banner ---
+  engine::Ref<engine::Object> alertMessage;
+  engine::Ref<engine::ui::Text> alertMessageText;
+  float alertMoveTime = 0.5f;
+  float alertWaitTime = 1.0f;
+
+  // --- top-up panels ---
+  engine::Ref<engine::Object> cartLowCashPanel;
+  engine::Ref<engine::Object> cartLowEnergyPanel;
+  bool isLowCashCartPanelShown = false;
+
+  // --- objective panel ---
+  engine::Ref<engine::Object> objectivePanel;
+  engine::Ref<engine::Object> objectivePanelTick;
+  engine::Ref<engine::ui::RectTransform> objectiveRect;
+  float objMoveSpeed = 0.5f;
+  engine::Vector3 objPanelStartLocalPos{0, 0, 0};  // tucked away
+  engine::Vector3 objPanelEndLocalPos{0, 0, 0};    // shown
+  engine::Ref<engine::ui::Text> objectiveHeader;
+  engine::Ref<engine::ui::Text> objectiveDescriptionText;
+
+  // --- box-content panel ---
+  engine::Ref<engine::Object> dBoxContentPanel;
+  engine::Ref<engine::ui::Image> dBoxContentImage;
+  engine::Ref<engine::ui::Text> dBoxContentName;
+  engine::Ref<engine::ui::Text> dBoxContentCount;
+
+  engine::Ref<engine::Object> cashierServicePurchasedPanel;
+  engine::Ref<engine::ui::Image> blackCoverPanel;  // faded out once the store is ready
+
+  int currentDay = 0;
+  bool ifDoingTask = false;  // a purchase has just completed an objective
+
+  // --- the player and the partners of the spending operations ---
+  engine::Ref<PlayerInteractionHanlder> playerInteractionHandler;
+  engine::Ref<Inventory> playerInventory;
+  engine::Ref<IAdvertising> adsManager;
+  engine::Ref<ILicensePurchase> licenseHandler;
+  engine::Ref<IExpansionStage> expansionHandler;
+  engine::Ref<ICashierHiring> cashierSystem;
+  engine::Ref<IDeliverySkip> deliveryHandler;
+  engine::Ref<IObjectiveProgress> objectiveManager;
+  engine::Ref<IChallengeProgress> challengeSystem;
+
+  // The store-wide record the balances are written through to.
+  std::shared_ptr<StoreGlobalDataSO> storeGlobalData;
+  SaveDataWriter saveWriter;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void VisitRefs(engine::RefVisitor& v) override;
+
+  // --- start of the store scene ---
+  void SetValuesData();
+  void SetUIData();
+
+  // --- balances ---
+  void UpdatePlayerCash(float coins, bool saveData);
+  void UpdatePlayerEnergy(int boost, bool saveData);
+  float GetCurrentCoinsAmount() const { return playerCash; }
+  int GetCurrentBoostAmount() const { return playerEnergy; }
+  void HardSetCoins(int value);
+  void AnimateCashTextAnim(float coins);
+  void AnimateEnergyTextAnim(int energyValue);
+
+  // --- messages ---
+  // `alertText` is a localisation term (translated here) or, when no such term exists, a
+  // text shown as it is.
+  void ShowAlertMessage(const std::string& alertText, const engine::Color& alertColor);
+  void HideAlertMessage();
+  void ShowObjectivePanel(const std::string& headerText, const std::string& objectiveText, bool animate);
+  void ShowHiddenObjectivePanel(const std::string& headerText, const std::string& objectiveText);
+  void HideObjectivePanel();
+  engine::Routine HideTickRotuine();
+  void SetDBoxContent(const std::string& sprite, const std::string& name, int count);
+  void DBoXContentStatus(bool status);
+
+  // --- top-ups and panels (bound to buttons) ---
+  void ShowCartLowCashPanel();
+  void HideCartLowCashPanel();
+  void ShowCartGetCashRewardAd();
+  void CashRewardCartPanelAd();
+  void ShowCartLowEnergyPanel();
+  void HideCartLowEnergyPanel();
+  void ShowCartGetEnergyRewardAd();
+  void EnergyRewardCartPanelAd();
+  void WatchAdForCash();
+  void CashAdReward();
+  void WatchAdForEnergy();
+  void EnergyRewad();
+
+  // --- spending operations for other parts of the store ---
+  bool BuyLicense(LicenseType licenseType, int price);
+  void BuyExpansion(int index, float price);
+  void PurchaseCashierService();
+  void OnHireClick();
+  void SkipDeliveryTimeWithBoost();
+  void WatchAdForSkipDelivery();
+  void SkipDeliveryReward();
+
+  // The touch controls on (reset first) or off, as cabinets and the camera turns want.
+  void PlayerInputStatus(bool status);
+
+  // The partners, found in the scene when not set; null when the scene has none.
+  IAdvertising* Advertising();
+  ICashierHiring* CashierSystem();
+  IDeliverySkip* DeliveryHandler();
+
+ private:
+  engine::Routine StartRoutine();
+  void ShowCash(float value);
+  void ShowEnergy(float value);
+  void PlayFlyIn(engine::ui::Text* text, engine::Transform* start, engine::Transform* end,
+                 engine::TweenHandle& handle);
+  void SaveStoreData();
+  void ReportChallenge(HubChallenge type, int amount);
+  bool CompleteObjectiveIf(HubObjectiveTask task);
+  // Runs `reward` after a rewarded advert, when an advertising component exists.
+  void ShowRewarded(void (MarketManager::*reward)(), const char* what);
+  void CloseOrderingComputer();
+  engine::World* world() const;
+
+  engine::TweenHandle cashFlyIn_, energyFlyIn_;
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+
+#include "data/LicenseType.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+// What the store hub asks of the components that carry out its purchases and rewards.
+// Each is implemented by a component of the running scene (the advertising glue, the
+// licence and expansion handlers, the cashier system, the delivery handler, the objective
+// manager and the challenge hub). The hub finds them in the scene when its own reference is
+// empty, and does without any that are missing.
+
+// The rewarded and banner adverts.
+class IAdvertising {
+ public:
+  virtual ~IAdvertising() = default;
+  // Shows a rewarded advert; `onRewarded` runs on the game thread only when it completes.
+  virtual void ShowRewardedAd(std::function<void()> onRewarded) = 0;
+  virtual void ShowBigBanner() = 0;
+  virtual void HideBigBanner() = 0;
+};
+
+// Records a bought licence (and writes the licence file).
+class ILicensePurchase {
+ public:
+  virtual ~ILicensePurchase() = default;
+  virtual void BuyLicense(LicenseType licenseType) = 0;
+};
+
+// Shows the store's expansion stage for a level (a timed routine of its own).
+class IExpansionStage {
+ public:
+  virtual ~IExpansionStage() = default;
+  virtual void StartSetExpansionData(int level) = 0;
+};
+
+// The hired-cashier service.
+class ICashierHiring {
+ public:
+  virtual ~ICashierHiring() = default;
+  virtual float HirePrice() const = 0;       // the hire slider's value
+  virtual int RequiredBoost() const = 0;     // currentRequireBoost
+  virtual void HireCashier() = 0;
+  virtual void CashierServicePurchase() = 0;
+};
+
+// The delivery countdown.
+class IDeliverySkip {
+ public:
+  virtual ~IDeliverySkip() = default;
+  virtual int RequiredBoost() const = 0;
+  virtual void SkipCurrentDelivery() = 0;
+};
+
+// The objective kinds a purchase of the hub can complete.
+enum class HubObjectiveTask { BuyLicense, BuyExpansion };
+
+class IObjectiveProgress {
+ public:
+  virtual ~IObjectiveProgress() = default;
+  virtual bool IsCurrentTask(HubObjectiveTask task) const = 0;
+  virtual void CompleteObjective() = 0;
+};
+
+// The challenge kinds the hub feeds.
+enum class HubChallenge { SpendCash, SpendEnergy, BuyLicense, BuyExpansion };
+
+class IChallengeProgress {
+ public:
+  virtual ~IChallengeProgress() = default;
+  virtual void AddProgressUpdate(HubChallenge type, int amount) = 0;
+};
+
+// The partner in `slot`, or else the first active component of the scene that implements
+// T (remembered in `slot`); null when the scene has none.
+template <class T>
+T* FindPartner(engine::World* world, engine::Ref<T>& slot) {
+  if (T* t = slot.get()) return t;
+  if (!world) return nullptr;
+  if (T* t = world->FindObjectOfType<T>()) {
+    slot = t;
+    return slot.get();
+  }
+  return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+namespace game {
+
+// The wallet as a run report shows it.
+struct StoreWalletReport {
+  float cash = 0;
+  int32_t energy = 0;
+  bool fromHub = false;  // read from the running store hub (else from the store-wide record)
+};
+
+// The balances of the running store hub, or those of the store-wide record when no store
+// scene is running.
+StoreWalletReport GetStoreWalletReport();
+
+}  // namespace game
