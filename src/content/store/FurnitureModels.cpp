@@ -39,7 +39,7 @@ void AddCage(engine::Object* cabinet, const Look& look, float height) {
   const float w = look.width - 0.1f, d = look.depth - 0.1f;
   for (int bar = 0; bar <= 10; ++bar) {
     const float x = -w / 2 + w * static_cast<float>(bar) / 10.0f;
-    Part(cabinet, "Bar" + std::to_string(bar), PrimitiveKind::Cylinder, {x, height / 2, -d / 2},
+    Part(cabinet, "Bar" + std::to_string(bar), PrimitiveKind::Cylinder, {x, height / 2, d / 2},
          {0.012f, height, 0.012f}, Hex(0xB0BEC5));
   }
   Part(cabinet, "CageTop", PrimitiveKind::Box, {0, height, 0}, {w, 0.02f, d}, Hex(0xB0BEC5));
@@ -51,7 +51,7 @@ engine::Object* BuildFurnitureModel(engine::Object* parent, FurnitureType type) 
   const Look look = LookOf(type);
   engine::Object* model = Group(parent, "Model", {0, 0, 0});
   const float w = look.width, h = look.height, d = look.depth;
-  Part(model, "Back", PrimitiveKind::Box, {0, h / 2, d / 2 - 0.02f}, {w, h, 0.04f}, look.back);
+  Part(model, "Back", PrimitiveKind::Box, {0, h / 2, -d / 2 + 0.02f}, {w, h, 0.04f}, look.back);
   Part(model, "SideLeft", PrimitiveKind::Box, {-w / 2 + 0.02f, h / 2, 0}, {0.04f, h, d}, look.frame);
   Part(model, "SideRight", PrimitiveKind::Box, {w / 2 - 0.02f, h / 2, 0}, {0.04f, h, d}, look.frame);
   Part(model, "Top", PrimitiveKind::RoundedBox, {0, h - 0.02f, 0}, {w, 0.04f, d}, look.frame);
@@ -71,11 +71,11 @@ engine::Object* BuildFurnitureModel(engine::Object* parent, FurnitureType type) 
     }
   }
   if (look.glass && (type == FurnitureType::Fridge || type == FurnitureType::DoubleFridge)) {
-    engine::MeshRenderer* door = Part(model, "GlassDoor", PrimitiveKind::Box, {0, h / 2, -d / 2 + 0.01f},
+    engine::MeshRenderer* door = Part(model, "GlassDoor", PrimitiveKind::Box, {0, h / 2, d / 2 - 0.01f},
                                       {w - 0.06f, h - 0.08f, 0.02f}, Hex(0xE3F2FD, 0.25f));
     door->castShadows = false;
     door->material.smoothness = 0.9f;
-    Part(model, "Light", PrimitiveKind::Box, {0, h - 0.08f, -d / 2 + 0.06f}, {w - 0.12f, 0.03f, 0.04f}, Hex(0xFFFFFF))
+    Part(model, "Light", PrimitiveKind::Box, {0, h - 0.08f, d / 2 - 0.06f}, {w - 0.12f, 0.03f, 0.04f}, Hex(0xFFFFFF))
         ->material.emission = Hex(0xE0F7FA);
   }
   auto* collider = parent->AddComponent<engine::BoxCollider>();

@@ -43,7 +43,10 @@ void BuildWalls(engine::Object* shop) {
 }
 
 void BuildCeiling(engine::Object* shop) {
-  Part(shop, "Ceiling", PrimitiveKind::Box, {0, 3.25f, 0}, {12.4f, 0.1f, 10.4f}, Hex(0xFAF7F2))->castShadows = false;
+  engine::MeshRenderer* ceiling =
+      Part(shop, "Ceiling", PrimitiveKind::Box, {0, 3.25f, 0}, {12.4f, 0.1f, 10.4f}, Hex(0xFAF7F2));
+  ceiling->castShadows = false;
+  ceiling->material.emission = Hex(0x8C8A86);  // lit by the panels, not only the ambient light
   engine::Object* lights = Group(shop, "CeilingLights", {0, 0, 0});
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 ? 2.8f : -2.8f, z = i / 2 ? 2.4f : -1.6f;
