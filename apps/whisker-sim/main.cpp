@@ -1,54 +1,97 @@
-// whisker-sim: the game without a window. Steps frames with a fixed frame time as fast as
-// the CPU allows and writes a JSON report at the end.
+// whisker-sim: the game without a window. Starts at the splash like the game, lets a menu
+// bot take the main menu into the store, steps frames with a fixed frame time as fast as the
+// CPU allows and writes a JSON report at the end.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
 #include "SimOptions.h"
-#include "content/GameScenes.h"
+#include "app/AnalyticsService.h"
+#include "app/GameBootstrap.h"
+#include "app/MenuBot.h"
+#include "data/SaveChecker.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SaveQueue.h"
 
 namespace {
 
-nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double wallSeconds) {
+nlohmann::ordered_json AnalyticsReport(engine::World& world) {
+  nlohmann::ordered_json events = nlohmann::ordered_json::array();
+  const game::AnalyticsService& analytics = game::AnalyticsService::Of(world);
+  for (const game::AnalyticsEvent& e : analytics.events()) {
+    nlohmann::ordered_json j;
+    j["name"] = e.name;
+    j["kind"] = e.kind;
+    if (!e.status.empty()) j["status"] = e.status;
+    j["game_time"] = e.gameTime;
+    events.push_back(j);
+  }
+  return events;
+}
+
+nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double wallSeconds, int menuPresses) {
   nlohmann::ordered_json r;
   r["frames"] = frames;
   r["game_seconds"] = world.time().time;
   r["wall_seconds"] = wallSeconds;
   const engine::SceneInfo* scene = world.scenes().activeScene();
   r["scene"] = scene ? scene->name : "";
+  r["scene_index"] = scene ? scene->index : -1;
+  r["scene_loads"] = world.scenes().loadsCompleted();
+  r["menu_presses"] = menuPresses;
+  r["analytics_run"] = game::AnalyticsService::Of(world).runId();
+  r["analytics"] = AnalyticsReport(world);
+  nlohmann::ordered_json clips = nlohmann::ordered_json::array();
+  if (auto* silent = world.System<engine::AudioSystem>().silentBackend())
+    for (const std::string& name : silent->PlayedClips()) clips.push_back(name);
+  r["clips_played"] = clips;
+  r["objects"] = world.objectCount();
   return r;
 }
 
 int RunGame(const SimOptions& opt) {
   engine::World world;
-  game::RegisterGameScenes(world);
-  world.scenes().LoadScene(0);
-  world.scenes().ProcessPending();
+  if (!game::GameBootstrap::Start(world)) return 1;
+  auto* bot = world.CreateObject("MenuBot")->AddComponent<game::MenuBot>();
+  engine::Ref<game::MenuBot> botRef(bot);
+  if (!opt.inputFile.empty()) {
+    std::string error;
+    if (!engine::LoadInputScript(opt.inputFile, world, error)) {
+      std::fprintf(stderr, "whisker-sim: %s\n", error.c_str());
+      return 2;
+    }
+  }
 
   const auto t0 = std::chrono::steady_clock::now();
   const int64_t frames = static_cast<int64_t>(std::ceil(opt.seconds / opt.dt - 1e-9));
-  for (int64_t f = 0; f < frames; ++f) world.Step(static_cast<float>(opt.dt));
+  int64_t stepped = 0;
+  for (; stepped < frames && !game::GameBootstrap::QuitRequested(); ++stepped) world.Step(static_cast<float>(opt.dt));
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  engine::SaveQueue::Shared().Flush();
 
   if (!opt.reportFile.empty()) {
-    const std::string text = BuildReport(world, frames, wall).dump(2) + "\n";
+    const int presses = botRef ? botRef->presses() : 0;
+    const std::string text = BuildReport(world, stepped, wall, presses).dump(2) + "\n";
     if (!engine::AtomicFile::Write(opt.reportFile, text)) {
       std::fprintf(stderr, "whisker-sim: could not write the report to %s\n", opt.reportFile.c_str());
       return 1;
     }
   }
-  if (!opt.quiet)
-    std::printf("whisker-sim: %lld frames, %.2f game seconds in %.3f s\n", static_cast<long long>(frames),
-                world.time().time, wall);
+  if (!opt.quiet) {
+    const engine::SceneInfo* scene = world.scenes().activeScene();
+    std::printf("whisker-sim: %lld frames, %.2f game seconds in %.3f s, scene %s\n",
+                static_cast<long long>(stepped), world.time().time, wall, scene ? scene->name.c_str() : "-");
+  }
   return 0;
 }
 
@@ -62,7 +105,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!opt->dataDir.empty()) engine::AppPaths::SetDataFolder(opt->dataDir);
-  engine::Random::Seed(opt->seed);
   if (opt->quiet) engine::Log::SetMinimumEchoLevel(engine::LogLevel::Warning);
+  if (opt->command == "check-save") return game::CheckSaveFolder(opt->dataDir, std::cout);
+  engine::Random::Seed(opt->seed);
   return RunGame(*opt);
 }

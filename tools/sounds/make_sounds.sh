@@ -5,7 +5,8 @@
 #   tools/sounds/make_sounds.sh [OUTPUT_FOLDER]      (default: assets/sounds)
 #
 # All files are mono 16-bit WAV at 22050 Hz. The two music loops are folded so that their
-# reverb tails run on into their own beginnings: they loop without a seam.
+# reverb tails run on into their own beginnings: they loop without a seam. Runs are
+# repeatable: the same script makes the same files, byte for byte.
 set -euo pipefail
 
 OUT=${1:-"$(cd "$(dirname "$0")/../.." && pwd)/assets/sounds"}
@@ -30,7 +31,7 @@ hz() {
   }'
 }
 
-gen() { local out=$1; shift; sox -q -n -r $RATE -c 1 -b 16 "$out" "$@"; }
+gen() { local out=$1; shift; sox -R -q -n -r $RATE -c 1 -b 16 "$out" "$@"; }
 silence() { gen "$1" trim 0 "$2"; }
 
 # A partial that dies away like a struck bar: rings `decay` seconds (to about -100 dB),
@@ -40,9 +41,9 @@ tone() {
   raw=$(tmpfile)
   gen "$raw" synth "$decay" "$wave" "$f" gain -8 fade h 0.004 fade l 0 "$decay" "$decay"
   if awk "BEGIN { exit !($decay < $len) }"; then
-    sox -q -G "$raw" "$out" pad 0 "$(calc "$len - $decay")"
+    sox -R -q -G "$raw" "$out" pad 0 "$(calc "$len - $decay")"
   else
-    sox -q -G "$raw" "$out" trim 0 "$len" fade t 0 "$len" 0.015
+    sox -R -q -G "$raw" "$out" trim 0 "$len" fade t 0 "$len" 0.015
   fi
 }
 
@@ -52,11 +53,11 @@ mix() {
   if [ $# -eq 1 ]; then cp "$1" "$out"; return; fi
   local args=()
   for f in "$@"; do args+=(-v 1 "$f"); done
-  sox -q -G -m "${args[@]}" "$out"
+  sox -R -q -G -m "${args[@]}" "$out"
 }
 
 # A file that starts `seconds` later.
-later() { local out=$1 in=$2 s=$3; sox -q -G "$in" "$out" pad "$s" 0; }
+later() { local out=$1 in=$2 s=$3; sox -R -q -G "$in" "$out" pad "$s" 0; }
 
 # A bell or chime: a few inharmonic partials, the high ones dying first.
 bell() {
@@ -67,7 +68,7 @@ bell() {
   tone "$c" "$(calc "$f * 3.01")" "$len" "$(calc "$len * 0.7")"
   tone "$d" "$(calc "$f * 4.17")" "$len" "$(calc "$len * 0.4")"
   local m; m=$(tmpfile)
-  sox -q -G -m -v 0.55 "$a" -v 0.25 "$b" -v 0.13 "$c" -v 0.07 "$d" "$m"
+  sox -R -q -G -m -v 0.55 "$a" -v 0.25 "$b" -v 0.13 "$c" -v 0.07 "$d" "$m"
   cp "$m" "$out"
 }
 
@@ -99,11 +100,11 @@ finish() {
   local in=$1 name=$2 level=${3:--3} room=${4:-0}
   local tmp; tmp=$(tmpfile)
   if [ "$room" != 0 ]; then
-    sox -q -G "$in" "$tmp" pad 0 0.35 reverb "$room" 50 40
+    sox -R -q -G "$in" "$tmp" pad 0 0.35 reverb "$room" 50 40
   else
     cp "$in" "$tmp"
   fi
-  sox -q "$tmp" -r $RATE -c 1 -b 16 "$OUT/$name.wav" gain -n "$level"
+  sox -R -q "$tmp" -r $RATE -c 1 -b 16 "$OUT/$name.wav" gain -n "$level"
 }
 
 # --- interface clicks and keys -------------------------------------------------------
@@ -112,7 +113,7 @@ make_button_click() {
   local a b m; a=$(tmpfile); b=$(tmpfile); m=$(tmpfile)
   tone "$a" 1760 0.07 0.09
   gen "$b" synth 0.012 pinknoise gain -8 highpass 1800 fade l 0 0.012 0.012
-  sox -q -G -m -v 0.8 "$a" -v 0.35 "$b" "$m"
+  sox -R -q -G -m -v 0.8 "$a" -v 0.35 "$b" "$m"
   finish "$m" button_click -4
 }
 
@@ -126,7 +127,7 @@ make_cash_note() {
   local a b m; a=$(tmpfile); b=$(tmpfile); m=$(tmpfile)
   gen "$a" synth 0.22 pinknoise gain -8 bandpass 3200 1.2q tremolo 38 60 fade h 0.02 0.22 0.16
   tone "$b" 620 0.06 0.08
-  sox -q -G -m -v 0.9 "$a" -v 0.3 "$b" "$m"
+  sox -R -q -G -m -v 0.9 "$a" -v 0.3 "$b" "$m"
   finish "$m" cash_note -5
 }
 
@@ -134,7 +135,7 @@ make_money_tap() {
   local a b m; a=$(tmpfile); b=$(tmpfile); m=$(tmpfile)
   gen "$a" synth 0.04 brownnoise gain -8 lowpass 2200 fade l 0 0.04 0.04
   tone "$b" 880 0.06 0.07 triangle
-  sox -q -G -m -v 0.8 "$a" -v 0.6 "$b" "$m"
+  sox -R -q -G -m -v 0.8 "$a" -v 0.6 "$b" "$m"
   finish "$m" money_tap -4
 }
 
@@ -153,7 +154,7 @@ clink() {
   tone "$a" "$base" "$len" 0.35
   tone "$b" "$(calc "$base * 1.498")" "$len" 0.25
   tone "$c" "$(calc "$base * 2.003")" "$len" 0.18
-  sox -q -G -m -v 0.5 "$a" -v 0.3 "$b" -v 0.2 "$c" "$out"
+  sox -R -q -G -m -v 0.5 "$a" -v 0.3 "$b" -v 0.2 "$c" "$out"
 }
 
 make_coin() {
@@ -187,9 +188,9 @@ make_cash_register() {
   # "ching": two bright bells a hair apart
   bell "$r1" 1568 1.1
   bell "$r2" 2093 1.0
-  sox -q -G -m -v 0.6 "$r1" -v 0.5 "$r2" "$ring"
+  sox -R -q -G -m -v 0.6 "$r1" -v 0.5 "$r2" "$ring"
   later "$rl" "$ring" 0.07
-  sox -q -G -m -v 0.9 "$k" -v 1 "$rl" "$m"
+  sox -R -q -G -m -v 0.9 "$k" -v 1 "$rl" "$m"
   finish "$m" cash_register -3 20
 }
 
@@ -209,7 +210,7 @@ make_card_panel() {
   gen "$w" synth 0.3 pinknoise gain -8 highpass 600 lowpass 3000 fade h 0.17 0.3 0.13
   gen "$b" synth 0.1 sine 1661 gain -8 fade h 0.005 0.1 0.03
   later "$bl" "$b" 0.26
-  sox -q -G -m -v 0.5 "$w" -v 0.7 "$bl" "$m"
+  sox -R -q -G -m -v 0.5 "$w" -v 0.7 "$bl" "$m"
   finish "$m" card_panel -5
 }
 
@@ -218,7 +219,7 @@ make_cash_panel() {
   gen "$s" synth 0.26 brownnoise gain -8 lowpass 900 tremolo 22 40 fade h 0.05 0.26 0.08
   clink "$c" 2400 0.2
   later "$cl" "$c" 0.24
-  sox -q -G -m -v 0.9 "$s" -v 0.5 "$cl" "$m"
+  sox -R -q -G -m -v 0.9 "$s" -v 0.5 "$cl" "$m"
   finish "$m" cash_panel -5
 }
 
@@ -254,7 +255,7 @@ make_box_pick() {
   local a b m; a=$(tmpfile); b=$(tmpfile); m=$(tmpfile)
   gen "$a" synth 0.12 brownnoise gain -8 lowpass 450 fade l 0 0.12 0.12
   tone "$b" 120 0.16 0.2
-  sox -q -G -m -v 0.9 "$a" -v 0.7 "$b" "$m"
+  sox -R -q -G -m -v 0.9 "$a" -v 0.7 "$b" "$m"
   finish "$m" box_pick -4
 }
 
@@ -263,7 +264,7 @@ make_furniture_place() {
   tone "$a" 70 0.34 0.45
   gen "$b" synth 0.2 brownnoise gain -8 lowpass 320 fade l 0 0.2 0.2
   tone "$c" 210 0.12 0.14 triangle
-  sox -q -G -m -v 0.9 "$a" -v 0.8 "$b" -v 0.3 "$c" "$m"
+  sox -R -q -G -m -v 0.9 "$a" -v 0.8 "$b" -v 0.3 "$c" "$m"
   finish "$m" furniture_place -3 12
 }
 
@@ -351,7 +352,7 @@ make_level_up() {
   later "$cl" "$c" 0.52
   chimes "$b" 0.08 0.8 C7 G7
   later "$bl" "$b" 0.56
-  sox -q -G -m -v 0.8 "${parts[0]}" -v 0.8 "${parts[1]}" -v 0.8 "${parts[2]}" -v 0.8 "${parts[3]}" -v 0.7 "$cl" -v 0.4 "$bl" "$m"
+  sox -R -q -G -m -v 0.8 "${parts[0]}" -v 0.8 "${parts[1]}" -v 0.8 "${parts[2]}" -v 0.8 "${parts[3]}" -v 0.7 "$cl" -v 0.4 "$bl" "$m"
   finish "$m" level_up -3 30
 }
 
@@ -360,7 +361,7 @@ make_day_end() {
   chimes "$a" 0.32 1.1 G5 E5 D5 C5
   gen "$c" synth 1.4 sine C4 sine mix E4 sine mix G4 gain -8 fade h 0.3 1.4 0.9
   later "$cl" "$c" 0.96
-  sox -q -G -m -v 1 "$a" -v 0.5 "$cl" "$m"
+  sox -R -q -G -m -v 1 "$a" -v 0.5 "$cl" "$m"
   finish "$m" day_end -4 40
 }
 
@@ -386,7 +387,7 @@ track() {
     fi
     parts+=("$f")
   done
-  sox -q -G "${parts[@]}" "$out"
+  sox -R -q -G "${parts[@]}" "$out"
 }
 
 # Soft chords, one per bar: pads OUT BAR "C4,E4,G4 ..." (slow swell in and out).
@@ -401,7 +402,7 @@ pads() {
     gen "$f" synth "$bar" "${args[@]}" gain -8 fade h "$(calc "$bar * 0.3")" "$bar" "$(calc "$bar * 0.35")"
     parts+=("$f")
   done
-  sox -q -G "${parts[@]}" "$out"
+  sox -R -q -G "${parts[@]}" "$out"
 }
 
 # Mixes the tracks (file:volume ...), adds a room and folds the room's tail back onto the
@@ -411,12 +412,12 @@ loop_mix() {
   local args=() dry wet body tail loop
   for t in "$@"; do args+=(-v "${t##*:}" "${t%%:*}"); done
   dry=$(tmpfile); wet=$(tmpfile); body=$(tmpfile); tail=$(tmpfile); loop=$(tmpfile)
-  sox -q -G -m "${args[@]}" "$dry" trim 0 "$length" lowpass 4200
-  sox -q -G "$dry" "$wet" pad 0 4 reverb 45 60 70
-  sox -q -G "$wet" "$body" trim 0 "$length"
-  sox -q -G "$wet" "$tail" trim "$length"
-  sox -q -G -m -v 1 "$body" -v 1 "$tail" "$loop" trim 0 "$length"
-  sox -q "$loop" -r $RATE -c 1 -b 16 "$OUT/$name.wav" gain -n -4
+  sox -R -q -G -m "${args[@]}" "$dry" trim 0 "$length" lowpass 4200
+  sox -R -q -G "$dry" "$wet" pad 0 4 reverb 45 60 70
+  sox -R -q -G "$wet" "$body" trim 0 "$length"
+  sox -R -q -G "$wet" "$tail" trim "$length"
+  sox -R -q -G -m -v 1 "$body" -v 1 "$tail" "$loop" trim 0 "$length"
+  sox -R -q "$loop" -r $RATE -c 1 -b 16 "$OUT/$name.wav" gain -n -4
 }
 
 make_music_menu() {

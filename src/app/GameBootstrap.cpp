@@ -1,0 +1,39 @@
+#include "app/GameBootstrap.h"
+
+#include <atomic>
+
+#include "content/GameLayers.h"
+#include "content/GameScenes.h"
+#include "content/LastingServices.h"
+#include "data/SharedGameData.h"
+#include "engine/core/World.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/platform/Log.h"
+
+namespace game {
+
+namespace {
+std::atomic<bool> g_quit{false};
+}
+
+bool GameBootstrap::Start(engine::World& world) {
+  g_quit = false;
+  RegisterGameLayers();
+  SharedGameData& data = SharedGameData::Instance();
+  if (!data.LoadFromAssets(engine::AppPaths::AssetsFolder())) {
+    engine::Log::Error("the game's assets in " + engine::AppPaths::AssetsFolder().string() + " cannot be used");
+    return false;
+  }
+  *data.duringGameData = DuringGameData{};
+  RegisterGameScenes(world);
+  InstallLastingServices(world);
+  world.scenes().LoadScene(0);
+  world.scenes().ProcessPending();
+  return true;
+}
+
+void GameBootstrap::RequestQuit() { g_quit = true; }
+
+bool GameBootstrap::QuitRequested() { return g_quit; }
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "content/GameLayers.h"
+
+#include "engine/core/Layers.h"
+
+namespace game {
+
+void RegisterGameLayers() {
+  engine::Layers::Register(GameLayers::kFpsPickCam, "FpsPickCam");
+  engine::Layers::Register(GameLayers::kCounterProduct, "CounterProduct");
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "content/GameplayScene.h"
+
+#include "app/GameplaySceneHandler.h"
+#include "content/hud/StoreHud.h"
+#include "content/store/StoreWorld.h"
+#include "data/SharedGameData.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+void BuildGameplayScene(engine::World& world) {
+  auto* handler = world.CreateObject("GameplayShell")->AddComponent<GameplaySceneHandler>();
+  handler->gameData = SharedGameData::Instance().duringGameData;
+  BuildStoreWorld(world);
+  AddStoreHub(world);  // after the world: the hub takes the player's components from it
+}
+
+}  // namespace game
