@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "SimOptions.h"
 #include "app/AnalyticsService.h"
 #include "app/GameBootstrap.h"
+#include "content/GameScenes.h"
 #include "app/MenuBot.h"
 #include "data/SaveChecker.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,8 +24,20 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SaveQueue.h"
+#include "player/PlayerReport.h"
+#include "store/StoreReport.h"
 
 namespace {
+
+// Longest the menu bot may take to bring the run into the store.
+constexpr double kMaxMenuSeconds = 60;
+double storeReachedAt = -1;
+
+bool InStore(engine::World& world) {
+  const engine::SceneInfo* scene = world.scenes().activeScene();
+  return scene && scene->index == game::kGameplaySceneIndex;
+}
+
 
 nlohmann::ordered_json AnalyticsReport(engine::World& world) {
   nlohmann::ordered_json events = nlohmann::ordered_json::array();
@@ -48,6 +62,8 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
   r["scene"] = scene ? scene->name : "";
   r["scene_index"] = scene ? scene->index : -1;
   r["scene_loads"] = world.scenes().loadsCompleted();
+  if (storeReachedAt >= 0) r["store_reached_at"] = storeReachedAt;
+  else r["store_reached_at"] = nullptr;
   r["menu_presses"] = menuPresses;
   r["analytics_run"] = game::AnalyticsService::Of(world).runId();
   r["analytics"] = AnalyticsReport(world);
@@ -56,6 +72,10 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
     for (const std::string& name : silent->PlayedClips()) clips.push_back(name);
   r["clips_played"] = clips;
   r["objects"] = world.objectCount();
+  r["player"] = game::PlayerReport(world);
+  const game::StoreWalletReport wallet = game::GetStoreWalletReport();
+  r["cash"] = wallet.cash;
+  r["energy"] = wallet.energy;
   return r;
 }
 
@@ -70,12 +90,21 @@ int RunGame(const SimOptions& opt) {
       std::fprintf(stderr, "whisker-sim: %s\n", error.c_str());
       return 2;
     }
+    // The script's clock starts when the store is reached.
+    world.System<engine::InputScriptPlayer>().SetStartTime(std::numeric_limits<double>::infinity());
   }
 
   const auto t0 = std::chrono::steady_clock::now();
-  const int64_t frames = static_cast<int64_t>(std::ceil(opt.seconds / opt.dt - 1e-9));
+  const float dt = static_cast<float>(opt.dt);
   int64_t stepped = 0;
-  for (; stepped < frames && !game::GameBootstrap::QuitRequested(); ++stepped) world.Step(static_cast<float>(opt.dt));
+  auto running = [&] { return !game::GameBootstrap::QuitRequested(); };
+  // The splash and the menu come first; they do not count towards --seconds.
+  const int64_t menuFrames = static_cast<int64_t>(std::ceil(kMaxMenuSeconds / opt.dt));
+  for (int64_t f = 0; f < menuFrames && running() && !InStore(world); ++f, ++stepped) world.Step(dt);
+  storeReachedAt = InStore(world) ? world.time().time : -1.0;
+  if (auto* player = world.GetSystem<engine::InputScriptPlayer>()) player->SetStartTime(world.time().time);
+  const int64_t frames = static_cast<int64_t>(std::ceil(opt.seconds / opt.dt - 1e-9));
+  for (int64_t f = 0; f < frames && running(); ++f, ++stepped) world.Step(dt);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   engine::SaveQueue::Shared().Flush();
 

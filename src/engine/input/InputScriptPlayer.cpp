@@ -16,7 +16,7 @@ void InputScriptPlayer::BeforeUpdate(World& world) {
   const auto& events = script_.events();
   if (next_ >= events.size()) return;
   Input& input = world.System<Input>();
-  const double now = world.time().time;
+  const double now = world.time().time - start_;
   while (next_ < events.size() && events[next_].time <= now + kTolerance) Apply(input, events[next_++]);
   if (next_ >= events.size() && !reportedDone_) {
     reportedDone_ = true;

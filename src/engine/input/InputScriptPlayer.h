@@ -14,14 +14,18 @@ class World;
 // Plays an input script against the game time: at the start of each frame, before the
 // input is sampled, every line whose time has come (within a millisecond, so that a fixed
 // frame time that does not add up exactly still lands on its frame) is fed to the world's
-// Input as the on-screen controls would feed it. Times are game time from the world's start;
-// lines already due when a script is set are applied on the next frame.
+// Input as the on-screen controls would feed it. Times count from the script's start time
+// (the world's start unless SetStartTime says otherwise); a script whose start time has
+// not come yet waits; lines already due when a script is set are applied on the next frame.
 class InputScriptPlayer : public Subsystem {
  public:
   static constexpr double kTolerance = 1e-3;
 
   int order() const override { return -1100; }  // just before Input samples
   void SetScript(InputScript script);
+  // Game time at which the script's clock reads 0; infinity holds the script back.
+  void SetStartTime(double gameTime) { start_ = gameTime; }
+  double startTime() const { return start_; }
   const InputScript& script() const { return script_; }
   size_t appliedCount() const { return next_; }
   bool done() const { return next_ >= script_.events().size(); }
@@ -33,6 +37,7 @@ class InputScriptPlayer : public Subsystem {
 
   InputScript script_;
   size_t next_ = 0;
+  double start_ = 0;
   Vector2 pointer_{0, 0};
   bool reportedDone_ = true;
 };
