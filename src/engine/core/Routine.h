@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <vector>
 
@@ -102,9 +103,22 @@ inline WaitAwaiter Wait(double seconds) { return {WaitKind::GameTime, seconds, {
 inline WaitAwaiter WaitRealtime(double seconds) { return {WaitKind::RealTime, seconds, {}}; }
 inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 // Checked once per frame, after the updates.
-inline WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
-inline WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-  return {WaitKind::Until, 0, [p = std::move(predicate)] { return !p(); }};
+//
+// g++ 12 destroys a temporary made inside a co_await expression twice, so a predicate that
+// owns anything (captures a string, a Ref, a std::function by value) must be named before
+// it is awaited: `auto ready = [ref] {...}; co_await WaitUntil(ready);`. Lambdas that
+// capture only references, pointers or plain values may be written in place.
+template <class F>
+WaitAwaiter WaitUntil(F&& predicate) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+                "name this predicate before awaiting it (g++ 12 destroys co_await temporaries twice)");
+  return {WaitKind::Until, 0, std::function<bool()>(std::forward<F>(predicate))};
+}
+template <class F>
+WaitAwaiter WaitWhile(F&& predicate) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+                "name this predicate before awaiting it (g++ 12 destroys co_await temporaries twice)");
+  return {WaitKind::Until, 0, [p = std::function<bool()>(std::forward<F>(predicate))] { return !p(); }};
 }
 
 struct RoutineTask {

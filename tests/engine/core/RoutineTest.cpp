@@ -228,3 +228,28 @@ TEST_F(RoutineTest, AnErrorInAWaitUntilConditionEndsThatRoutineOnly) {
 }
 
 }  // namespace
+
+namespace {
+int g_liveCaptures = 0;
+struct CountedCapture {
+  CountedCapture() { ++g_liveCaptures; }
+  CountedCapture(const CountedCapture&) { ++g_liveCaptures; }
+  CountedCapture(CountedCapture&&) noexcept { ++g_liveCaptures; }
+  ~CountedCapture() { --g_liveCaptures; }
+};
+Routine WaitOnOwningPredicate(int& checks) {
+  CountedCapture owned;
+  auto ready = [owned, &checks] { return ++checks > 2; };
+  co_await WaitUntil(ready);
+  auto busy = [owned, &checks] { return ++checks < 6; };
+  co_await WaitWhile(busy);
+}
+}  // namespace
+
+TEST_F(RoutineTest, PredicatesThatOwnTheirCapturesAreDestroyedExactlyOnce) {
+  int checks = 0;
+  host->StartCoroutine(WaitOnOwningPredicate(checks));
+  Run(10);
+  EXPECT_EQ(checks, 6) << "the routine has run to its end";
+  EXPECT_EQ(g_liveCaptures, 0);
+}
