@@ -27,9 +27,11 @@ if(WS_BUILD_WINDOW)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   find_path(IMGUI_INCLUDE_DIR imgui/imgui.h REQUIRED)
   find_library(IMGUI_LIB imgui REQUIRED)
+  # Debian's ImGui takes its font rasteriser and rectangle packer from libstb.
+  find_library(STB_LIB stb REQUIRED)
   add_library(ws_imgui INTERFACE)
   target_include_directories(ws_imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR}/imgui)
-  target_link_libraries(ws_imgui INTERFACE ${IMGUI_LIB})
+  target_link_libraries(ws_imgui INTERFACE ${IMGUI_LIB} ${STB_LIB})
   find_path(STB_INCLUDE_DIR stb/stb_image_write.h REQUIRED)
 endif()
 

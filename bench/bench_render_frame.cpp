@@ -1,0 +1,80 @@
+// Frame time of the demo room drawn off-screen: the world's step plus every pass of the
+// renderer, waited for until the GPU (or the software rasteriser) is done.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+#include "engine/core/World.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/RenderRegistry.h"
+#include "engine/scene/Screen.h"
+#include "render/GlProgram.h"
+#include "render/Renderer.h"
+#include "render/Window.h"
+#include "render/demo/DemoRoom.h"
+#include "render/demo/DemoWalker.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr float kStep = 1.0f / 60.0f;
+
+void RenderFrames(benchmark::State& state, int extraItems) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  if (!render::Window::StartVideo(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  {
+    render::Window window;
+    render::Window::Config cfg;
+    cfg.width = kWidth;
+    cfg.height = kHeight;
+    cfg.vsync = false;
+    cfg.hidden = true;
+    if (!window.Open(cfg, error)) {
+      state.SkipWithError(error.c_str());
+      render::Window::StopVideo();
+      return;
+    }
+    render::GlProgram::SetEs(window.isEs());
+    render::Renderer renderer;
+    renderer.Init();
+    engine::World world;
+    world.System<engine::Screen>().SetSize(kWidth, kHeight);
+    render::BuildDemoRoom(world);
+    if (extraItems > 0) {
+      render::AddDemoStock(world, extraItems);
+      // Look down over the back wall at the extra racks, so that they are in view.
+      engine::Object* player = world.Find("Player");
+      if (auto* walker = player->GetComponent<render::DemoWalker>()) world.Destroy(walker);
+      player->transform()->SetPosition({0, 6.5f, 1.5f});
+      player->transform()->SetEulerAngles({38, 0, 0});
+    }
+    for (int i = 0; i < 5; ++i) {
+      world.Step(kStep);
+      renderer.RenderFrame(world, kWidth, kHeight, kStep);
+    }
+    glFinish();
+    for (auto _ : state) {
+      world.Step(kStep);
+      renderer.RenderFrame(world, kWidth, kHeight, kStep);
+      glFinish();
+    }
+    state.counters["renderers"] =
+        static_cast<double>(engine::RenderRegistry::Of(world).renderers.items().size());
+    state.counters["draws"] = renderer.stats().drawCalls;
+    state.counters["instances"] = renderer.stats().instances;
+  }
+  render::Window::StopVideo();
+}
+
+void BM_DemoRoomFrame(benchmark::State& state) { RenderFrames(state, 0); }
+void BM_DemoRoomFrameWith2000Items(benchmark::State& state) { RenderFrames(state, 2000); }
+
+}  // namespace
+
+BENCHMARK(BM_DemoRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DemoRoomFrameWith2000Items)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

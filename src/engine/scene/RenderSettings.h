@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+// The sky and the light that fills the scene, changed by the game over the day.
+class RenderSettings : public Subsystem {
+ public:
+  // The settings of the current world.
+  static RenderSettings& Current();
+
+  // Sky gradient, from straight up to the horizon; below the horizon the ground colour.
+  Color skyTopColor{0.33f, 0.55f, 0.86f, 1.0f};
+  Color skyHorizonColor{0.80f, 0.88f, 0.95f, 1.0f};
+  Color groundColor{0.42f, 0.40f, 0.37f, 1.0f};
+  // Brightness of the sky ("_Exposure" of the sky material): 1 as authored.
+  float exposure = 1.25f;
+  // Light that reaches every surface from all around (the ambient sky colour).
+  Color ambientLight{0.55f, 0.58f, 0.64f, 1.0f};
+  float ambientIntensity = 1.0f;
+  // Distance fog towards the horizon colour; 0 turns it off.
+  float fogDensity = 0.004f;
+
+  // Named sky material values, as game scripts address them.
+  void SetFloat(const char* name, float value);
+  float GetFloat(const char* name) const;
+};
+
+}  // namespace engine

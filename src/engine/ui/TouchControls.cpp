@@ -1,0 +1,64 @@
+#include "engine/ui/TouchControls.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchLookArea.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine::ui {
+
+namespace {
+
+void AddButton(Object* parent, const char* name, const char* icon, const Vector2& position) {
+  Image* bg = UIBuilder::Panel(parent, name, RectSpec::At({1, 0}, position, {150, 150}), Color::White(), 0, "touch_button");
+  bg->object()->AddComponent<TouchButton>()->button = name;
+  Image* pic = UIBuilder::Panel(bg->object(), "Icon", RectSpec::Fill(40), Color::White(), 0, icon);
+  pic->raycastTarget = false;
+}
+
+}  // namespace
+
+TouchControls* TouchControls::Create(World& world) {
+  Object* canvas = UIBuilder::Canvas(world, "TouchControls", -100);
+  world.DontDestroyOnLoad(canvas);
+  auto* kit = canvas->AddComponent<TouchControls>();
+  RectTransform* root = UIBuilder::Element(canvas, "Controls", RectSpec::Fill(0));
+  kit->controls = root->object();
+
+  RectTransform* look = UIBuilder::Element(root->object(), "LookArea", {{0.4f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  kit->lookArea = look->object()->AddComponent<TouchLookArea>();
+
+  Image* base = UIBuilder::Panel(root->object(), "Joystick", RectSpec::At({0, 0}, {110, 110}, {320, 320}), Color::White(),
+                                 0, "joystick_base");
+  Image* knob = UIBuilder::Panel(base->object(), "Knob", RectSpec::At({0.5f, 0.5f}, {0, 0}, {150, 150}), Color::White(),
+                                 0, "joystick_knob");
+  knob->raycastTarget = false;
+  auto* stick = base->object()->AddComponent<Joystick>();
+  stick->knob = knob->rectTransform();
+  kit->joystick = stick;
+
+  AddButton(root->object(), "Run", "icon_run", {-330, 90});
+  AddButton(root->object(), "Crouch", "icon_crouch", {-150, 270});
+  AddButton(root->object(), "Drop", "icon_drop", {-330, 270});
+  root->object()->SetActive(false);
+  return kit;
+}
+
+bool TouchControls::shown() const { return controls && controls->activeSelf(); }
+
+void TouchControls::Update() {
+  Object* c = controls.get();
+  if (!c) return;
+  World& world = *object()->world();
+  const UISystem* ui = UISystem::Find(world);
+  const bool want = ui && ui->touchControlsWanted() && world.System<Input>().enabled();
+  if (c->activeSelf() != want) c->SetActive(want);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,48 @@
+#pragma once
+#include <SDL2/SDL_events.h>
+
+#include <map>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class World;
+}
+
+namespace render {
+
+class Window;
+
+// Hands the window's events to the game: the pointer to the UI first (what the UI does
+// not take goes to the engine's input), keys to the input, F11 to full screen. The mouse
+// turns the view while the cursor is locked to the window (relative mouse mode): the game
+// asks for that through Screen, Escape frees the cursor and a click on the game view
+// takes it back.
+class InputBridge {
+ public:
+  explicit InputBridge(Window& window) : window_(window) {}
+
+  // Called once a frame before the events: window size and cursor lock.
+  void BeginFrame(engine::World& world);
+  // False when the player closed the window.
+  bool Handle(const SDL_Event& e, engine::World& world);
+
+ private:
+  engine::Vector2 ToScreen(float windowX, float windowY) const;  // bottom-left pixels
+  engine::Vector2 ToPixels(float windowX, float windowY) const;  // top-left pixels
+  void MouseButton(const SDL_MouseButtonEvent& e, bool down, engine::World& world);
+  void Finger(const SDL_TouchFingerEvent& e, engine::World& world);
+  void Key(const SDL_KeyboardEvent& e, bool down, engine::World& world);
+  int UiFingerId(SDL_FingerID id, bool create);
+
+  Window& window_;
+  int width_ = 1, height_ = 1;
+  float pixelScale_ = 1;
+  bool relative_ = false;
+  bool freedByPlayer_ = false;
+  bool mouseToGame_[5] = {false, false, false, false, false};
+  std::map<SDL_FingerID, int> uiFingers_;
+  std::map<SDL_FingerID, bool> fingerToGame_;
+};
+
+}  // namespace render
