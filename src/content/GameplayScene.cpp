@@ -12,6 +12,7 @@ void BuildGameplayScene(engine::World& world) {
   auto* handler = world.CreateObject("GameplayShell")->AddComponent<GameplaySceneHandler>();
   handler->gameData = SharedGameData::Instance().duringGameData;
   BuildStoreWorld(world);
+  PlaceRecordedFurniture(world);
   AddStoreHub(world);  // after the world: the hub takes the player's components from it
 }
 

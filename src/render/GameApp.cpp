@@ -25,7 +25,8 @@ namespace {
 // Fixed steps make screenshots the same run after run.
 constexpr float kScreenshotStep = 1.0f / 30.0f;
 
-int Loop(const LaunchOptions& opt, Window& window, Renderer& renderer, engine::World& world) {
+int Loop(const LaunchOptions& opt, Window& window, Renderer& renderer, engine::World& world,
+         const std::function<bool()>& quitRequested) {
   InputBridge bridge(window);
   const bool fixedSteps = !opt.screenshot.empty();
   auto last = std::chrono::steady_clock::now();
@@ -47,13 +48,14 @@ int Loop(const LaunchOptions& opt, Window& window, Renderer& renderer, engine::W
       std::printf("whisker-street: wrote %s (%d x %d)\n", opt.screenshot.c_str(), w, h);
     }
     window.Swap();
+    if (quitRequested && quitRequested()) return 0;
   }
   return 0;
 }
 
 }  // namespace
 
-int GameApp::Run(const LaunchOptions& opt, const Setup& setup) {
+int GameApp::Run(const LaunchOptions& opt, const Setup& setup, const std::function<bool()>& quitRequested) {
   std::string error;
   if (!Window::StartVideo(error)) {
     std::fprintf(stderr, "whisker-street: %s\n", error.c_str());
@@ -94,7 +96,7 @@ int GameApp::Run(const LaunchOptions& opt, const Setup& setup) {
         else engine::Log::Info("no sound: " + error);
       }
       setup(world);
-      code = Loop(opt, window, renderer, world);
+      code = Loop(opt, window, renderer, world, quitRequested);
     }
   }
   Window::StopVideo();

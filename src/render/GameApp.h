@@ -16,7 +16,9 @@ namespace render {
 class GameApp {
  public:
   using Setup = std::function<void(engine::World&)>;
-  static int Run(const LaunchOptions& options, const Setup& setup);
+  // `quitRequested`, when given, is asked after every frame; true closes the window.
+  static int Run(const LaunchOptions& options, const Setup& setup,
+                 const std::function<bool()>& quitRequested = {});
 };
 
 }  // namespace render
