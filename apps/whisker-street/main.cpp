@@ -1,10 +1,12 @@
 // whisker-street: the game in a window.
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "app/GameBootstrap.h"
 #include "app/MenuBot.h"
+#include "content/GameScenes.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AppPaths.h"
@@ -19,7 +21,8 @@ const char* const kGameUsage =
     "game options:\n"
     "  --demo-room      show the renderer's demo room instead of the game\n"
     "  --enter-store    let the menu bot take the menu into the store (for screenshots)\n"
-    "  --input FILE     play a timed input script (see the README), from the start\n";
+    "  --input FILE     play a timed input script (see the README); with --enter-store its\n"
+    "                   clock starts in the store\n";
 
 // Options of the game itself; the rest goes to the window's parser.
 struct GameOptions {
@@ -49,6 +52,18 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& game, std::str
   return true;
 }
 
+// With --enter-store, a script's clock starts when the store is reached, as in whisker-sim.
+class StartScriptInStore : public engine::ComponentT<StartScriptInStore> {
+ public:
+  void Update() override {
+    const engine::SceneInfo* scene = object()->world()->scenes().activeScene();
+    if (!scene || scene->index != game::kGameplaySceneIndex) return;
+    engine::World& world = *object()->world();
+    world.System<engine::InputScriptPlayer>().SetStartTime(world.time().time);
+    world.Destroy(object());
+  }
+};
+
 bool SetUpGame(engine::World& world, const GameOptions& game) {
   if (game.demoRoom) {
     world.scenes().Register(render::kDemoRoomIndex, render::kDemoRoomScene, render::BuildDemoRoom);
@@ -63,6 +78,12 @@ bool SetUpGame(engine::World& world, const GameOptions& game) {
     if (!engine::LoadInputScript(game.inputFile, world, error)) {
       std::fprintf(stderr, "whisker-street: %s\n", error.c_str());
       return false;
+    }
+    if (game.enterStore) {
+      world.System<engine::InputScriptPlayer>().SetStartTime(std::numeric_limits<double>::infinity());
+      engine::Object* starter = world.CreateObject("StartScriptInStore");
+      world.DontDestroyOnLoad(starter);
+      starter->AddComponent<StartScriptInStore>();
     }
   }
   return true;

@@ -1,5 +1,8 @@
 #include "store/MarketManager.h"
 
+#include "player/PlayerServices.h"
+#include "store/UIManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -34,12 +37,35 @@ void MarketManager::Awake() {
   if (!storeGlobalData) storeGlobalData = SharedGameData::Instance().storeGlobalData;
   if (blackCoverPanel) blackCoverPanel->object()->SetActive(true);
   GA_Manager::Design("gameplay_started");
+  ConnectPlayer();
+}
+
+// The player's components reach the banner, the controls and the cash machine panel
+// through these hooks while this hub runs.
+void MarketManager::ConnectPlayer() {
+  PlayerServices::showAlert = [](const std::string& term, const engine::Color& color) {
+    if (instance) instance->ShowAlertMessage(term, color);
+  };
+  PlayerServices::hideAlert = [] {
+    if (instance) instance->HideAlertMessage();
+  };
+  PlayerServices::playerInputStatus = [](bool status) {
+    if (instance) instance->PlayerInputStatus(status);
+  };
+  PlayerServices::showAtmPanel = [] {
+    if (UIManager::instance) UIManager::instance->ShowAtmPanel();
+  };
 }
 
 void MarketManager::Start() { StartCoroutine(StartRoutine()); }
 
 void MarketManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  PlayerServices::showAlert = nullptr;
+  PlayerServices::hideAlert = nullptr;
+  PlayerServices::playerInputStatus = nullptr;
+  PlayerServices::showAtmPanel = nullptr;
 }
 
 void MarketManager::VisitRefs(engine::RefVisitor& v) {

@@ -96,6 +96,7 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void ConnectPlayer();
   void VisitRefs(engine::RefVisitor& v) override;
 
   // --- start of the store scene ---

@@ -4,7 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Outline.h"
 #include "engine/scene/WorldText.h"
+#include "player/AtmInteractable.h"
 
 namespace game::store_parts {
 
@@ -77,7 +79,12 @@ void BuildDustBin(engine::Object* shop) {
 
 void BuildCashMachine(engine::Object* shop) {
   engine::Object* atm = Group(shop, "CashMachine", {5.6f, 0, -1.2f}, {0, -90, 0});
-  Solid(atm, "Body", PrimitiveKind::RoundedBox, {0, 0.85f, 0}, {0.8f, 1.7f, 0.6f}, Hex(0x37474F));
+  engine::Object* body =
+      Solid(atm, "Body", PrimitiveKind::RoundedBox, {0, 0.85f, 0}, {0.8f, 1.7f, 0.6f}, Hex(0x37474F))->object();
+  // Aimed at, the machine glows and offers cash; used, it opens its panel.
+  auto* outline = body->AddComponent<engine::Outline>();
+  outline->SetEnabled(false);
+  body->AddComponent<AtmInteractable>()->outLineScript = outline;
   Part(atm, "Screen", PrimitiveKind::Box, {0, 1.25f, 0.31f}, {0.46f, 0.3f, 0.01f}, Hex(0x4FC3F7))
       ->material.emission = Hex(0x2A8FC0);
   Part(atm, "Keypad", PrimitiveKind::Box, {0, 0.95f, 0.32f}, {0.3f, 0.2f, 0.02f}, Hex(0xB0BEC5));

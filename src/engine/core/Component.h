@@ -101,3 +101,7 @@ class ComponentT : public Base {
 };
 
 }  // namespace engine
+
+// The GetComponent templates above are defined with Object; every user of a component gets
+// them, so a call compiles to a definition wherever it is made.
+#include "engine/core/Object.h"
