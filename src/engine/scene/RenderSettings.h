@@ -14,7 +14,8 @@ class RenderSettings : public Subsystem {
   Color skyTopColor{0.33f, 0.55f, 0.86f, 1.0f};
   Color skyHorizonColor{0.80f, 0.88f, 0.95f, 1.0f};
   Color groundColor{0.42f, 0.40f, 0.37f, 1.0f};
-  // Brightness of the sky ("_Exposure" of the sky material): 1 as authored.
+  // Brightness of the sky ("_Exposure" of the sky material): 1.25, the day value, shows the
+  // sky colours as authored; lower values darken the sky towards night.
   float exposure = 1.25f;
   // Light that reaches every surface from all around (the ambient sky colour).
   Color ambientLight{0.55f, 0.58f, 0.64f, 1.0f};

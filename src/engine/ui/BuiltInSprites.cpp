@@ -36,12 +36,13 @@ std::vector<Sprite> Shapes() {
 }
 
 std::vector<Sprite> TouchPictures() {
-  const Color soft{1, 1, 1, 0.22f}, edge{1, 1, 1, 0.75f};
+  // A dark glass fill with a light rim reads on bright floors and dark walls alike.
+  const Color soft{0.08f, 0.1f, 0.14f, 0.35f}, edge{1, 1, 1, 0.8f};
   return {
       Make("joystick_base", 192, 192, {S::Circle({0.5f, 0.5f}, 0.49f, soft), S::Band({0.5f, 0.5f}, 0.49f, 0.03f, edge)}),
       Make("joystick_knob", 128, 128,
            {S::Circle({0.5f, 0.5f}, 0.47f, {1, 1, 1, 0.85f}), S::Band({0.5f, 0.5f}, 0.47f, 0.05f, {0.8f, 0.8f, 0.85f, 1})}),
-      Make("touch_button", 128, 128, {S::Circle({0.5f, 0.5f}, 0.48f, {1, 1, 1, 0.3f}), S::Band({0.5f, 0.5f}, 0.48f, 0.04f, edge)}),
+      Make("touch_button", 128, 128, {S::Circle({0.5f, 0.5f}, 0.48f, soft), S::Band({0.5f, 0.5f}, 0.48f, 0.04f, edge)}),
       Make("icon_run", 64, 64,
            {S::Line({0.22f, 0.2f}, {0.46f, 0.5f}, 0.1f, kWhite), S::Line({0.46f, 0.5f}, {0.22f, 0.8f}, 0.1f, kWhite),
             S::Line({0.5f, 0.2f}, {0.74f, 0.5f}, 0.1f, kWhite), S::Line({0.74f, 0.5f}, {0.5f, 0.8f}, 0.1f, kWhite)}),

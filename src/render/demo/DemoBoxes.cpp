@@ -77,6 +77,7 @@ void BuildBoxes(engine::World&, engine::Object* root) {
   fx->coneAngle = 30;
   fx->emitterRadius = 0.15f;
   fx->gravityModifier = -0.05f;
+  fx->Play();  // the effect woke before it was set up
 
   // The shop's door, behind the player: its marker waits at the screen edge.
   engine::Object* door = Group(root, "Door", {0, 1.0f, -5.0f});

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -51,6 +52,20 @@ void Wallet(engine::Object* canvas) {
   UIBuilder::Label(badge->object(), "Number", RectSpec::Fill(0), "7", 34, Color::White())->bold = true;
 }
 
+// The deliveries on their way, in a scroll view that clips its rows.
+void Deliveries(engine::Object* canvas) {
+  engine::ui::ScrollRect* list =
+      UIBuilder::ScrollView(canvas, "Deliveries", RectSpec::At({1, 1}, {-40, -196}, {330, 236}), Hex(0x1E2230, 0.88f), 8);
+  const char* rows[] = {"Cat food  <color=#7CFC7C>0:42</color>", "Dog shampoo  <color=#7CFC7C>1:15</color>",
+                        "Bird seed  <color=#FFC94D>2:30</color>",  "Fish flakes  <color=#FFC94D>3:05</color>",
+                        "Rack  <color=#FF6B6B>5:00</color>",        "Milk  <color=#FF6B6B>6:20</color>"};
+  for (const char* r : rows) {
+    engine::ui::Image* row = UIBuilder::Panel(list->content->object(), "Row", RectSpec::At({0, 1}, {0, 0}, {100, 58}),
+                                              Hex(0xFFFFFF, 0.08f), 12);
+    UIBuilder::Label(row->object(), "Text", RectSpec::Fill(12), r, 28, Color::White(), TextAlignment::Left());
+  }
+}
+
 }  // namespace
 
 void BuildPanel(engine::World& world) {
@@ -85,6 +100,7 @@ void BuildPanel(engine::World& world) {
   slider->onValueChanged.Subscribe([priceLabel](float v) { priceLabel->text = PriceText(v); });
 
   Wallet(canvas);
+  Deliveries(canvas);
   UIBuilder::Panel(canvas, "Crosshair", RectSpec::At({0.5f, 0.5f}, {0, 0}, {12, 12}), Hex(0xFFFFFF, 0.9f), 0, "circle")
       ->raycastTarget = false;
   UIBuilder::Panel(canvas, "HintBack", RectSpec::At({0.5f, 0}, {0, 18}, {1000, 52}), Hex(0x1E2230, 0.7f), 26)->raycastTarget =
