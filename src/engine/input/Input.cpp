@@ -202,36 +202,18 @@ void Input::MouseButtonUp(int button, float x, float y) {
   Queue(std::move(e));
 }
 
-void Input::PointerDown(int64_t finger, float x, float y) {
+void Input::QueuePointer(int64_t finger, PointerAction action, Vector2 point) {
   Event e{EventType::Pointer};
   e.finger = finger;
-  e.action = PointerAction::Down;
-  e.point = Vector2(x, y);
+  e.action = action;
+  e.point = point;
   Queue(std::move(e));
 }
 
-void Input::PointerMove(int64_t finger, float x, float y) {
-  Event e{EventType::Pointer};
-  e.finger = finger;
-  e.action = PointerAction::Move;
-  e.point = Vector2(x, y);
-  Queue(std::move(e));
-}
-
-void Input::PointerUp(int64_t finger, float x, float y) {
-  Event e{EventType::Pointer};
-  e.finger = finger;
-  e.action = PointerAction::Up;
-  e.point = Vector2(x, y);
-  Queue(std::move(e));
-}
-
-void Input::PointerCancel(int64_t finger) {
-  Event e{EventType::Pointer};
-  e.finger = finger;
-  e.action = PointerAction::Cancel;
-  Queue(std::move(e));
-}
+void Input::PointerDown(int64_t finger, float x, float y) { QueuePointer(finger, PointerAction::Down, {x, y}); }
+void Input::PointerMove(int64_t finger, float x, float y) { QueuePointer(finger, PointerAction::Move, {x, y}); }
+void Input::PointerUp(int64_t finger, float x, float y) { QueuePointer(finger, PointerAction::Up, {x, y}); }
+void Input::PointerCancel(int64_t finger) { QueuePointer(finger, PointerAction::Cancel, {0, 0}); }
 
 void Input::FocusLost() { Queue(Event{EventType::FocusLost}); }
 
