@@ -1,11 +1,18 @@
 #pragma once
+#include "player/Inventory.h"
 
 namespace game {
 
 // The game's own object layers, named once at start after the engine's ("Default", "UI").
 struct GameLayers {
-  static constexpr int kFpsPickCam = 8;      // drawn by the camera that shows the carried box
-  static constexpr int kCounterProduct = 9;  // products and the card on the checkout counter
+  static constexpr int kFpsPickCam = 8;  // drawn by the camera that shows the carried box
+  // Boxes and loose items lying in the world: usable only with empty hands.
+  static constexpr int kPickUp = Inventory::kEmptyHandsLayer;
+  // Things usable only while carrying.
+  static constexpr int kCarryUse = Inventory::kCarryingLayer;
+  static constexpr int kCounterProduct = 11;  // products and the card on the checkout counter
+  // Fixtures usable whatever the hands hold: the cash machine, the computer, the shop sign.
+  static constexpr int kInteractable = 12;
 };
 
 void RegisterGameLayers();

@@ -10,6 +10,10 @@ class World;
 class Object;
 }  // namespace engine
 
+namespace game {
+class ItemsDatabase;
+}  // namespace game
+
 namespace game::store_parts {
 
 using engine::shapes::Group;
@@ -32,6 +36,8 @@ engine::Object* BuildShop(engine::Object* root);
 void BuildFixtures(engine::Object* shop);
 engine::Object* BuildStreet(engine::Object* root);
 engine::Object* BuildPlayerRig(engine::World& world, engine::Object* spawnPoint);
+// The loose supplies and their basket; their entries go into the player's item catalogue.
+void BuildSupplies(engine::Object* shop, ItemsDatabase* catalogue);
 
 
 }  // namespace game::store_parts

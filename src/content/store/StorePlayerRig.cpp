@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/CameraBob.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
@@ -36,6 +37,14 @@ engine::Animator* CameraAnimations(engine::Object* eye) {
   anim->AddState("CameraMove", 0.8f, true);
   anim->AddState("CameraHit", 0.5f, false);
   return anim;
+}
+
+// The move state runs at a quarter of the walking speed: a stride pair a second or so.
+void CameraBobbing(engine::Object* camera) {
+  auto* bob = camera->AddComponent<engine::CameraBob>();
+  bob->SetShape("CameraIdle", {0.004f, 0});
+  bob->SetShape("CameraMove", {0.03f, 0.018f});
+  bob->SetShape("CameraHit", {-0.05f, 0.03f});
 }
 
 engine::Object* Hands(engine::Object* eye) {
@@ -169,9 +178,11 @@ engine::Object* BuildPlayerRig(engine::World& world, engine::Object* spawnPoint)
   auto* steps = player->AddComponent<engine::AudioSource>();
   steps->outputAudioMixerGroup = "SFX";
 
+  // The head pitches and crouches; the eye camera below it bobs with the steps.
   engine::Object* eye = Group(player, "PlayerCamera", {0, 0.7f, 0});
-  eye->SetTag("MainCamera");
-  auto* cam = eye->AddComponent<engine::Camera>();
+  engine::Object* bobbing = Group(eye, "EyeCamera", {0, 0, 0});
+  bobbing->SetTag("MainCamera");
+  auto* cam = bobbing->AddComponent<engine::Camera>();
   cam->fieldOfView = 62;
   cam->nearClipPlane = 0.05f;
   cam->ShowLayer(GameLayers::kFpsPickCam, false);
@@ -185,7 +196,7 @@ engine::Object* BuildPlayerRig(engine::World& world, engine::Object* spawnPoint)
   pickCam->nearClipPlane = 0.02f;
   pickCam->SetEnabled(false);  // on only while something is carried
 
-  engine::Object* hands = Group(eye, "HandsPoint", {0.35f, -0.38f, 0.75f});
+  engine::Object* hands = Group(eye, "HandsPoint", {0.3f, -0.3f, 0.95f});
   hands->SetLayer(GameLayers::kFpsPickCam);
   engine::Object* hold = Group(hands, "HoldPoint", {0, 0, 0});
   hold->SetLayer(GameLayers::kFpsPickCam);
@@ -195,11 +206,14 @@ engine::Object* BuildPlayerRig(engine::World& world, engine::Object* spawnPoint)
   pc->cameraTransform = eye->transform();
   pc->playerCam = eye->transform();
   pc->cameraAnimation = CameraAnimations(eye);
+  CameraBobbing(bobbing);
   pc->PlayerHands = Hands(eye);
 
   auto* pih = player->AddComponent<PlayerInteractionHanlder>();
   pih->_camera = cam;
-  pih->interactLayer = engine::LayerMask::Layer(engine::Layers::kDefault) | engine::LayerMask::Layer(Inventory::kEmptyHandsLayer);
+  // Only usable things: walls and floors would turn the aim green.
+  pih->interactLayer =
+      engine::LayerMask::Layer(GameLayers::kInteractable) | engine::LayerMask::Layer(GameLayers::kPickUp);
 
   auto* inv = player->AddComponent<Inventory>();
   pc->inventory = inv;

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/RenderSettings.h"
+#include "player/ItemsDatabase.h"
 
 namespace game {
 
@@ -37,7 +38,8 @@ engine::Object* BuildStoreWorld(engine::World& world) {
   BuildFixtures(shop);
   BuildStreet(root);
   BuildLighting(world);
-  BuildPlayerRig(world, shop->Child("PlayerSpawnPoint"));
+  engine::Object* player = BuildPlayerRig(world, shop->Child("PlayerSpawnPoint"));
+  BuildSupplies(shop, player->GetComponent<ItemsDatabase>());
   return root;
 }
 

@@ -20,7 +20,7 @@ namespace {
 // The layers the game's cameras sort their objects by.
 void EnsureLayers() {
   if (engine::Layers::NameToLayer("FpsPickCam") < 0) engine::Layers::Register(8, "FpsPickCam");
-  if (engine::Layers::NameToLayer("CounterProduct") < 0) engine::Layers::Register(9, "CounterProduct");
+  if (engine::Layers::NameToLayer("CounterProduct") < 0) engine::Layers::Register(11, "CounterProduct");
 }
 
 void BuildCamera(engine::World& world) {
