@@ -9,7 +9,6 @@ void RegisterGameLayers() {
   engine::Layers::Register(GameLayers::kPickUp, "PickUp");
   engine::Layers::Register(GameLayers::kCarryUse, "CarryUse");
   engine::Layers::Register(GameLayers::kCounterProduct, "CounterProduct");
-  engine::Layers::Register(GameLayers::kInteractable, "Interactable");
 }
 
 }  // namespace game

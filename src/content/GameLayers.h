@@ -11,8 +11,6 @@ struct GameLayers {
   // Things usable only while carrying.
   static constexpr int kCarryUse = Inventory::kCarryingLayer;
   static constexpr int kCounterProduct = 11;  // products and the card on the checkout counter
-  // Fixtures usable whatever the hands hold: the cash machine, the computer, the shop sign.
-  static constexpr int kInteractable = 12;
 };
 
 void RegisterGameLayers();

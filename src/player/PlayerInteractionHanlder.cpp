@@ -61,13 +61,16 @@ void PlayerInteractionHanlder::Aim() {
     OnAimMiss();
 }
 
+// The ring and the dot turn green only on something usable: the walls and the floor stop
+// the ray too, and a green aim on them would promise an action that never comes.
 void PlayerInteractionHanlder::OnAimHit(engine::Object* hit) {
   currentObj = hit;
-  SetImageColor(interactBtnOutline.get(), interactGreen);
+  const bool usable = hit->GetComponent<IInteractable>() || hit->GetComponent<IShowOutLine>();
+  SetImageColor(interactBtnOutline.get(), usable ? interactGreen : interactNormal);
   ShowHandImage(PlayerServices::TutorialStarted() && hit->GetComponent<IInteractable>() != nullptr);
   SetNewCurrentOutline(hit->GetComponent<IShowOutLine>());
   OnScreenInput();
-  SetImageColor(screenDot.get(), interactGreen);
+  SetImageColor(screenDot.get(), usable ? interactGreen : engine::Color::White());
 }
 
 void PlayerInteractionHanlder::OnAimMiss() {
@@ -76,6 +79,10 @@ void PlayerInteractionHanlder::OnAimMiss() {
   ShowHandImage(false);
   SetImageColor(interactBtnOutline.get(), interactNormal);
   SetImageColor(screenDot.get(), engine::Color::White());
+  // A tap aims by itself: it works wherever the view's centre happens to rest.
+  engine::Input& in = input();
+  PointerDeviceInput(in);
+  TouchInput(in);
 }
 
 void PlayerInteractionHanlder::DisableCurrentOutline() {

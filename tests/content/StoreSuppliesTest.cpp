@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Outline.h"
+#include "engine/ui/Image.h"
 #include "player/Inventory.h"
 #include "player/Item.h"
 #include "player/PlayerController.h"
@@ -70,8 +71,19 @@ TEST_F(StoreSuppliesTest, SuppliesLieStillOnTheFloorWithCatalogueEntries) {
 }
 
 TEST_F(StoreSuppliesTest, AimedAtTheBallGlowsGreenAndTheInteractButtonTakesIt) {
+  // The floor stops the aim but promises nothing: the ring and the dot stay plain.
+  FaceFrom(ball, {0.8f, 0, -1.0f});
+  aim->_camera->transform()->LookAt(ball->transform()->position() + Vector3(0.6f, -0.11f, 0));
+  Frames(1);
+  ASSERT_TRUE(aim->currentObj);
+  EXPECT_EQ(aim->currentObj->name(), "Floor");
+  EXPECT_EQ(aim->interactBtnOutline->color, aim->interactNormal);
+  EXPECT_EQ(aim->screenDot->color, Color::White());
+
   FaceFrom(ball, {0, 0, -1.0f});
   EXPECT_EQ(aim->currentObj.get(), ball);
+  EXPECT_EQ(aim->interactBtnOutline->color, aim->interactGreen);
+  EXPECT_EQ(aim->screenDot->color, aim->interactGreen);
   auto* outline = ball->GetComponent<Outline>();
   EXPECT_TRUE(outline->enabled());
   EXPECT_EQ(outline->outlineColor, Color::Green());

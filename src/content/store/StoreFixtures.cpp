@@ -1,6 +1,5 @@
 // The fixed pieces of the shop the player uses: the checkout counter with its queue stands
 // and counter camera, the ordering computer, the shop sign, the dust bin and the cash machine.
-#include "content/GameLayers.h"
 #include "content/store/StoreParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -55,7 +54,6 @@ void BuildComputer(engine::Object* shop) {
   Part(pc, "Keyboard", PrimitiveKind::RoundedBox, {0, 0.775f, -0.1f}, {0.5f, 0.02f, 0.16f}, Hex(0x30343C));
   // The box around the computer that the aim ray hits.
   pc->AddComponent<engine::BoxCollider>()->SetCenter({0, 0.9f, 0});
-  pc->SetLayer(GameLayers::kInteractable);
 }
 
 void BuildShopSign(engine::Object* shop) {
@@ -69,7 +67,6 @@ void BuildShopSign(engine::Object* shop) {
   outside->text = "<color=#C62828>CLOSED</color>";
   outside->fontSize = 0.16f;
   sign->AddComponent<engine::BoxCollider>();
-  sign->SetLayer(GameLayers::kInteractable);
   sign->transform()->SetLocalScale({1, 1, 1});
 }
 
@@ -85,7 +82,6 @@ void BuildCashMachine(engine::Object* shop) {
   engine::Object* body =
       Solid(atm, "Body", PrimitiveKind::RoundedBox, {0, 0.85f, 0}, {0.8f, 1.7f, 0.6f}, Hex(0x37474F))->object();
   // Aimed at, the machine glows and offers cash; used, it opens its panel.
-  body->SetLayer(GameLayers::kInteractable);
   auto* outline = body->AddComponent<engine::Outline>();
   outline->SetEnabled(false);
   body->AddComponent<AtmInteractable>()->outLineScript = outline;

@@ -13,6 +13,7 @@
 #include "engine/scene/CameraBob.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TouchControls.h"
 #include "engine/ui/UIBuilder.h"
 #include "player/FpsControllerManager.h"
 #include "player/Inventory.h"
@@ -136,9 +137,12 @@ void CarryButtons(engine::Object* canvas, Inventory* inv) {
 
 void CrouchButton(engine::Object* canvas, PlayerController* pc) {
   auto* crouch = HudButton(canvas, "CrouchButton", {1, 0}, {-420, 400}, 110, "");
+  // Its two icons below take the place of the single one.
+  crouch->object()->Child("Icon")->SetActive(false);
+  crouch->targetGraphic = crouch->GetComponent<engine::ui::Image>();
   Bind(crouch, pc, &PlayerController::SetCrouch);
   auto* stand = UIBuilder::Panel(crouch->object(), "StandIcon", RectSpec::Fill(18), engine::Color::White(), 0,
-                                 "icon_run");
+                                 "icon_stand");
   auto* down = UIBuilder::Panel(crouch->object(), "CrouchIcon", RectSpec::Fill(18), engine::Color::White(), 0,
                                 "icon_crouch");
   stand->raycastTarget = false;
@@ -154,6 +158,11 @@ void BuildPlayerHud(engine::World& world, PlayerInteractionHanlder* pih, Invento
   InteractButton(canvas, pih);
   CarryButtons(canvas, inv);
   CrouchButton(canvas, pc);
+  // The HUD's crouch and drop buttons stand in for the touch kit's own.
+  if (auto* kit = engine::ui::TouchControls::Find(world)) {
+    kit->SetButtonShown("Crouch", false);
+    kit->SetButtonShown("Drop", false);
+  }
 }
 
 ItemsDatabase* ItemCatalogue(engine::Object* player) {
@@ -211,9 +220,9 @@ engine::Object* BuildPlayerRig(engine::World& world, engine::Object* spawnPoint)
 
   auto* pih = player->AddComponent<PlayerInteractionHanlder>();
   pih->_camera = cam;
-  // Only usable things: walls and floors would turn the aim green.
+  // The world's own layer too, so that walls stop the aim and taps.
   pih->interactLayer =
-      engine::LayerMask::Layer(GameLayers::kInteractable) | engine::LayerMask::Layer(GameLayers::kPickUp);
+      engine::LayerMask::Layer(engine::Layers::kDefault) | engine::LayerMask::Layer(GameLayers::kPickUp);
 
   auto* inv = player->AddComponent<Inventory>();
   pc->inventory = inv;

@@ -46,6 +46,11 @@ std::vector<Sprite> TouchPictures() {
       Make("icon_run", 64, 64,
            {S::Line({0.22f, 0.2f}, {0.46f, 0.5f}, 0.1f, kWhite), S::Line({0.46f, 0.5f}, {0.22f, 0.8f}, 0.1f, kWhite),
             S::Line({0.5f, 0.2f}, {0.74f, 0.5f}, 0.1f, kWhite), S::Line({0.74f, 0.5f}, {0.5f, 0.8f}, 0.1f, kWhite)}),
+      // A standing figure: head, body, arms and legs.
+      Make("icon_stand", 64, 64,
+           {S::Circle({0.5f, 0.82f}, 0.09f, kWhite), S::Line({0.5f, 0.7f}, {0.5f, 0.4f}, 0.1f, kWhite),
+            S::Line({0.3f, 0.6f}, {0.7f, 0.6f}, 0.08f, kWhite), S::Line({0.5f, 0.42f}, {0.36f, 0.12f}, 0.09f, kWhite),
+            S::Line({0.5f, 0.42f}, {0.64f, 0.12f}, 0.09f, kWhite)}),
       Make("icon_crouch", 64, 64,
            {S::Line({0.25f, 0.62f}, {0.5f, 0.38f}, 0.1f, kWhite), S::Line({0.5f, 0.38f}, {0.75f, 0.62f}, 0.1f, kWhite),
             S::Line({0.22f, 0.2f}, {0.78f, 0.2f}, 0.1f, kWhite)}),

@@ -43,12 +43,20 @@ TouchControls* TouchControls::Create(World& world) {
   stick->knob = knob->rectTransform();
   kit->joystick = stick;
 
-  AddButton(root->object(), "Run", "icon_run", {-330, 90});
+  // Left of where games put their own action buttons (the interact button in the corner).
+  AddButton(root->object(), "Run", "icon_run", {-620, 95});
   AddButton(root->object(), "Crouch", "icon_crouch", {-150, 270});
   AddButton(root->object(), "Drop", "icon_drop", {-330, 270});
   root->object()->SetActive(false);
   return kit;
 }
+
+void TouchControls::SetButtonShown(const std::string& button, bool shown) {
+  if (!controls) return;
+  if (Object* b = controls->Child(button)) b->SetActive(shown);
+}
+
+TouchControls* TouchControls::Find(World& world) { return world.FindObjectOfType<TouchControls>(true); }
 
 bool TouchControls::shown() const { return controls && controls->activeSelf(); }
 

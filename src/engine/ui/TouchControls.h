@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -29,6 +31,11 @@ class TouchControls : public ComponentT<TouchControls> {
 
   void Update() override;
   bool shown() const;
+  // Shows or hides one of the kit's buttons, for a game whose own on-screen buttons do the
+  // same (its input button keeps working from the keyboard).
+  void SetButtonShown(const std::string& button, bool shown);
+  // The kit in this world, or none (no window, no kit).
+  static TouchControls* Find(World& world);
   void VisitRefs(RefVisitor& v) override { v(controls)(joystick)(lookArea); }
 };
 
