@@ -78,7 +78,9 @@ TEST_F(InventoryTest, TakingABoxGlidesItIntoTheHandsOnTheCarryLayer) {
     const float d = glm::distance(box->transform()->position(), HoldAt());
     EXPECT_LE(d, last + 1e-5f);
     last = d;
-    if (inv->IsGliding()) EXPECT_FALSE(inv->DropButton->activeSelf());
+    if (inv->IsGliding()) {
+      EXPECT_FALSE(inv->DropButton->activeSelf());
+    }
   }
   EXPECT_NEAR(frames, 0.75f * 60, 2);
   EXPECT_LT(glm::distance(box->transform()->position(), HoldAt()), 1e-4f);

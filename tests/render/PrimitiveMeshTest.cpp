@@ -40,7 +40,9 @@ TEST_P(PrimitiveMeshes, FacesPointOutwardsAndFillTheUnitCube) {
     const MeshVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &d = m.vertices[m.indices[i + 2]];
     const Vector3 face = glm::cross((b.position - a.position) * s, (d.position - a.position) * s);
     const Vector3 centre = (a.position + b.position + d.position) / 3.0f * s;
-    if (c.kind != PrimitiveKind::Plane) EXPECT_GT(glm::dot(face, centre), 0) << "triangle " << i / 3;
+    if (c.kind != PrimitiveKind::Plane) {
+      EXPECT_GT(glm::dot(face, centre), 0) << "triangle " << i / 3;
+    }
     EXPECT_GT(glm::dot(face, a.normal / s), 0) << "triangle " << i / 3;
   }
 }

@@ -113,7 +113,9 @@ TEST(JsonRecordWrite, FloatsUseTheShortestFormThatReadsBackWhateverTheLocale) {
     EXPECT_NE(text.find(std::string("\"price\":") + c.text + ","), std::string::npos) << c.text << " in " << text;
     auto back = ParseJsonRecord<Shelf>(text);
     ASSERT_TRUE(back.ok()) << back.report.error;
-    if (std::isfinite(c.value)) EXPECT_EQ(back.value->price, c.value);
+    if (std::isfinite(c.value)) {
+      EXPECT_EQ(back.value->price, c.value);
+    }
   }
 }
 

@@ -58,7 +58,9 @@ TEST_F(PoseTest, StatesAreReadFromTheirNames) {
     const Vector3 a = ProceduralPose::PartAngles(c.part, c.state, c.time);
     const float turn = glm::length(a);
     EXPECT_GE(turn, c.minAngle) << c.state << " " << c.part;
-    if (c.minAngle == 0) EXPECT_LT(turn, 5) << c.state << " " << c.part;
+    if (c.minAngle == 0) {
+      EXPECT_LT(turn, 5) << c.state << " " << c.part;
+    }
   }
 }
 

@@ -39,7 +39,9 @@ TEST_P(ImageFill, FillShowsItsAmount) {
   img.fillClockwise = c.clockwise;
   img.fillAmount = c.amount;
   const auto fan = img.FillPolygon();
-  if (c.method != FillMethod::Radial360 || std::fmod(c.amount * 8, 1.0f) == 0) EXPECT_NEAR(FanArea(fan), c.amount, 1e-4f);
+  if (c.method != FillMethod::Radial360 || std::fmod(c.amount * 8, 1.0f) == 0) {
+    EXPECT_NEAR(FanArea(fan), c.amount, 1e-4f);
+  }
   if (c.method == FillMethod::Radial360) {
     ASSERT_GE(fan.size(), 3u);
     const Vector2 a = fan[1] - fan[0], b = fan.back() - fan[0];
