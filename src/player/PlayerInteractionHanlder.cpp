@@ -65,10 +65,12 @@ void PlayerInteractionHanlder::Aim() {
 // the ray too, and a green aim on them would promise an action that never comes.
 void PlayerInteractionHanlder::OnAimHit(engine::Object* hit) {
   currentObj = hit;
-  const bool usable = hit->GetComponent<IInteractable>() || hit->GetComponent<IShowOutLine>();
+  IInteractable* interactable = hit->GetComponent<IInteractable>();
+  IShowOutLine* outline = hit->GetComponent<IShowOutLine>();
+  const bool usable = interactable || outline;
   SetImageColor(interactBtnOutline.get(), usable ? interactGreen : interactNormal);
-  ShowHandImage(PlayerServices::TutorialStarted() && hit->GetComponent<IInteractable>() != nullptr);
-  SetNewCurrentOutline(hit->GetComponent<IShowOutLine>());
+  ShowHandImage(PlayerServices::TutorialStarted() && interactable);
+  SetNewCurrentOutline(outline);
   OnScreenInput();
   SetImageColor(screenDot.get(), usable ? interactGreen : engine::Color::White());
 }

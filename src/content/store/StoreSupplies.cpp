@@ -1,6 +1,7 @@
 // Loose supplies lying about the new shop (a toy ball, a food bowl, a bag of litter) that
 // the player can pick up, carry, throw and toss into the wire basket by the door, where
 // they settle.
+#include "content/GameLayers.h"
 #include "content/store/StoreParts.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Outline.h"
 #include "fixtures/RackPickUpInteractable.h"
-#include "player/Inventory.h"
 #include "player/Item.h"
 #include "player/ItemsDatabase.h"
 
@@ -24,12 +24,18 @@ constexpr int kToyBallID = 2;
 constexpr int kFoodBowlID = 3;
 constexpr int kLitterBagID = 4;
 
+// Where the supplies are made and listed.
+struct SupplyPlace {
+  engine::Object* shop;
+  ItemsDatabase* catalogue;  // may be none
+};
+
 // A loose object on the layer that is usable with empty hands, with its body, glow and
-// pick-up components; its parts are added by the caller.
-engine::Object* LooseItem(engine::Object* parent, int id, const char* name, const engine::Vector3& position,
+// pick-up components, and its entry in the item catalogue; its parts are added by the caller.
+engine::Object* LooseItem(const SupplyPlace& place, int id, const char* name, const engine::Vector3& position,
                           float yaw, float mass) {
-  engine::Object* o = Group(parent, name, position, {0, yaw, 0});
-  o->SetLayer(Inventory::kEmptyHandsLayer);
+  engine::Object* o = Group(place.shop, name, position, {0, yaw, 0});
+  o->SetLayer(GameLayers::kPickUp);
   auto* rb = o->AddComponent<engine::Rigidbody>();
   rb->SetMass(mass);
   rb->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
@@ -39,11 +45,12 @@ engine::Object* LooseItem(engine::Object* parent, int id, const char* name, cons
   item->pickupSound = o->world()->System<engine::AudioSystem>().Clip("box_pick");
   o->AddComponent<engine::Outline>()->SetEnabled(false);
   o->AddComponent<RackPickUpInteractable>();
+  if (place.catalogue) place.catalogue->Items.push_back({name, id, nullptr, 1});
   return o;
 }
 
-void ToyBall(engine::Object* shop, const engine::Vector3& at) {
-  engine::Object* ball = LooseItem(shop, kToyBallID, "ToyBall", at, 0, 0.3f);
+void ToyBall(const SupplyPlace& place, const engine::Vector3& at) {
+  engine::Object* ball = LooseItem(place, kToyBallID, "ToyBall", at, 0, 0.3f);
   ball->AddComponent<engine::SphereCollider>()->SetRadius(0.11f);
   Part(ball, "Ball", PrimitiveKind::Sphere, {0, 0, 0}, {0.22f, 0.22f, 0.22f}, Hex(0xE53935))->material.smoothness =
       0.6f;
@@ -51,15 +58,15 @@ void ToyBall(engine::Object* shop, const engine::Vector3& at) {
   ball->GetComponent<engine::Rigidbody>()->SetAngularDrag(2);
 }
 
-void FoodBowl(engine::Object* shop, const engine::Vector3& at) {
-  engine::Object* bowl = LooseItem(shop, kFoodBowlID, "FoodBowl", at, 20, 0.5f);
+void FoodBowl(const SupplyPlace& place, const engine::Vector3& at) {
+  engine::Object* bowl = LooseItem(place, kFoodBowlID, "FoodBowl", at, 20, 0.5f);
   bowl->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.1f, 0.3f});
   Part(bowl, "Bowl", PrimitiveKind::Cylinder, {0, 0, 0}, {0.3f, 0.1f, 0.3f}, Hex(0x1E88E5))->material.smoothness = 0.5f;
   Part(bowl, "Kibble", PrimitiveKind::Cylinder, {0, 0.035f, 0}, {0.24f, 0.04f, 0.24f}, Hex(0x8D5524));
 }
 
-void LitterBag(engine::Object* shop, const engine::Vector3& at) {
-  engine::Object* bag = LooseItem(shop, kLitterBagID, "LitterBag", at, 165, 2.0f);
+void LitterBag(const SupplyPlace& place, const engine::Vector3& at) {
+  engine::Object* bag = LooseItem(place, kLitterBagID, "LitterBag", at, 165, 2.0f);
   // Lying on its back, label up.
   bag->AddComponent<engine::BoxCollider>()->SetSize({0.32f, 0.16f, 0.42f});
   engine::MeshRenderer* body =
@@ -90,13 +97,11 @@ void DropBasket(engine::Object* shop) {
 
 void BuildSupplies(engine::Object* shop, ItemsDatabase* catalogue) {
   // Just ahead of where the player starts, on the floor.
-  ToyBall(shop, {0.2f, 0.11f, -0.6f});
-  FoodBowl(shop, {1.2f, 0.05f, -0.3f});
-  LitterBag(shop, {-1.1f, 0.08f, -0.2f});
+  const SupplyPlace place{shop, catalogue};
+  ToyBall(place, {0.2f, 0.11f, -0.6f});
+  FoodBowl(place, {1.2f, 0.05f, -0.3f});
+  LitterBag(place, {-1.1f, 0.08f, -0.2f});
   DropBasket(shop);
-  if (!catalogue) return;
-  for (auto [id, name] : {std::pair{kToyBallID, "ToyBall"}, {kFoodBowlID, "FoodBowl"}, {kLitterBagID, "LitterBag"}})
-    catalogue->Items.push_back({name, id, nullptr, 1});
 }
 
 }  // namespace game::store_parts

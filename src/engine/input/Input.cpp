@@ -186,19 +186,14 @@ void Input::MouseMove(float x, float y) {
   Queue(std::move(e));
 }
 
-void Input::MouseButtonDown(int button, float x, float y) {
-  Event e{EventType::MouseButton};
-  e.button = button;
-  e.down = true;
-  e.point = Vector2(x, y);
-  Queue(std::move(e));
-}
+void Input::MouseButtonDown(int button, float x, float y) { QueueMouseButton(button, true, {x, y}); }
+void Input::MouseButtonUp(int button, float x, float y) { QueueMouseButton(button, false, {x, y}); }
 
-void Input::MouseButtonUp(int button, float x, float y) {
+void Input::QueueMouseButton(int button, bool down, Vector2 point) {
   Event e{EventType::MouseButton};
   e.button = button;
-  e.down = false;
-  e.point = Vector2(x, y);
+  e.down = down;
+  e.point = point;
   Queue(std::move(e));
 }
 

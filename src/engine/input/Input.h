@@ -163,6 +163,7 @@ class Input : public Subsystem {
   const ButtonState* FindButton(const std::string& name) const;
   void Queue(Event e) { pending_.push_back(std::move(e)); }
   void QueuePointer(int64_t finger, PointerAction action, Vector2 point);
+  void QueueMouseButton(int button, bool down, Vector2 point);
 
   InputBindings bindings_;
   std::map<std::string, AxisState> axes_;
