@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,14 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveQueue.h"
 #include "engine/platform/TempFolder.h"
+#include "support/Stepping.h"
 
 namespace game::testing {
 
 // A world of its own with a temporary data folder, synchronous saving and a quiet log.
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public engine::testing::SteppedTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr float kFrame = engine::testing::kTestFrame;
 
   void SetUp() override {
     ASSERT_FALSE(temp.path().empty());
@@ -41,18 +41,7 @@ class ShellFixture : public ::testing::Test {
 
   std::filesystem::path DataFolder() const { return temp.path() / "data"; }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world->Step(kFrame);
-  }
-  void StepSeconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
-  // Steps until `done` holds (checked after each frame); false when it never did.
-  bool RunUntil(int maxFrames, const std::function<bool()>& done) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      world->Step(kFrame);
-    }
-    return done();
-  }
+  engine::World& SteppedWorld() override { return *world; }
 
   engine::SilentAudioBackend& Audio() { return *world->System<engine::AudioSystem>().silentBackend(); }
   std::vector<std::string> Played() { return Audio().PlayedClips(); }

@@ -16,6 +16,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerInteractionHanlder.h"
 #include "player/PlayerServices.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -35,9 +36,7 @@ class StoreSuppliesTest : public ::testing::Test {
     Frames(30);  // settle and free the controls
   }
   void TearDown() override { game::PlayerServices::Clear(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
-  }
+  void Frames(int n) { engine::testing::StepFrames(world, n); }
   // Stands the player a step from `target` with the view on it.
   void FaceFrom(Object* target, const Vector3& offset) {
     const Vector3 at = target->transform()->position();

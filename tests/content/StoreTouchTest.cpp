@@ -15,6 +15,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerInteractionHanlder.h"
 #include "player/PlayerServices.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -35,9 +36,7 @@ class StoreTouchTest : public ::testing::Test {
     Frames(30);
   }
   void TearDown() override { game::PlayerServices::Clear(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
-  }
+  void Frames(int n) { engine::testing::StepFrames(world, n); }
   // A finger at a point of the screen (pixels from the bottom left).
   void Down(const Vector2& p) {
     toGame_ = !ui::UISystem::Of(world).PointerDown(0, p);

@@ -109,7 +109,7 @@ TEST_F(GameLoadDataManagerTest, NothingIsLoadedBeforeTheFirstSecond) {
   auto records = std::make_unique<SharedGameData>();
   ASSERT_TRUE(records->LoadFromAssets(engine::AppPaths::AssetsFolder()));
   GameLoadDataManager* loader = MakeLoader(*records);
-  for (int i = 0; i < 45; ++i) world.Step(0.02f);  // 0.9 s
+  engine::testing::StepFrames(world, 45, 0.02f);  // 0.9 s
   EXPECT_TRUE(loader->savedJsonFiles.empty());
   EXPECT_EQ(*records->storeGlobalData, *records->storeGlobalDataBackUp);
   RunLoader(loader);

@@ -15,6 +15,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveQueue.h"
 #include "engine/platform/TempFolder.h"
+#include "support/Stepping.h"
 
 namespace game::testing {
 
@@ -66,7 +67,7 @@ class SaveTestFixture : public ::testing::Test {
   // Steps the world until the loader's routine has ended; the simulated seconds it took.
   double RunLoader(GameLoadDataManager* loader, float frame = 0.02f) {
     const double start = world.time().time;
-    for (int i = 0; i < 1000 && !loader->loadingDone(); ++i) world.Step(frame);
+    engine::testing::RunUntil(world, 1000, [&] { return loader->loadingDone(); }, frame);
     EXPECT_TRUE(loader->loadingDone());
     return world.time().time - start;
   }

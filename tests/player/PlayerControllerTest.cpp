@@ -4,6 +4,7 @@
 
 #include "PlayerTestScene.h"
 #include "engine/platform/Random.h"
+#include "support/Stepping.h"
 
 namespace game::test {
 namespace {
@@ -106,10 +107,10 @@ TEST_F(ControllerTest, ThePitchStopsAtStraightUpAndTurnsBackAtOnce) {
 TEST_F(ControllerTest, LookingTurnsTheSameAngleAtAnyFrameRate) {
   // Half a second of the same sweep, in 30 and in 120 frames.
   input().SetVirtualAxis("Mouse X", 0.5f);
-  for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);
+  engine::testing::StepFrames(world, 30);
   const float at60 = body->transform()->eulerAngles().y;
   body->transform()->SetEulerAngles({0, 0, 0});
-  for (int i = 0; i < 60; ++i) world.Step(1.0f / 120);
+  engine::testing::StepFrames(world, 60, 1.0f / 120);
   EXPECT_NEAR(body->transform()->eulerAngles().y, at60, 0.01f);
   EXPECT_NEAR(at60, 0.5f * 2 * pc->mouseSensetivity * 0.5f, 0.5f);
 }

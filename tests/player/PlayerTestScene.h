@@ -19,6 +19,7 @@
 #include "player/IInteractable.h"
 #include "player/IShowOutLine.h"
 #include "player/PlayerServices.h"
+#include "support/Stepping.h"
 
 namespace game::test {
 
@@ -76,9 +77,9 @@ class FurnitureTestBox : public engine::ComponentT<FurnitureTestBox>, public ICa
 };
 
 // A scene with a fixed frame time: a floor, and boxes to aim at or walk into.
-class PlayerScene : public ::testing::Test {
+class PlayerScene : public engine::testing::SteppedTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr float kFrame = engine::testing::kTestFrame;
 
   void TearDown() override { PlayerServices::Clear(); }
 
@@ -91,17 +92,7 @@ class PlayerScene : public ::testing::Test {
     return o;
   }
   engine::Object* Floor() { return Box("Floor", {0, -0.5f, 0}, {40, 1, 40}); }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Step(kFrame);
-  }
-  template <class Pred>
-  bool RunUntil(int maxFrames, Pred done) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      world.Step(kFrame);
-    }
-    return done();
-  }
+  engine::World& SteppedWorld() override { return world; }
   engine::Input& input() { return world.System<engine::Input>(); }
 
   std::vector<std::string> log;

@@ -9,6 +9,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerReport.h"
 #include "player/PlayerServices.h"
+#include "support/Stepping.h"
 
 namespace game::test {
 namespace {
@@ -23,14 +24,14 @@ TEST(StorePlayerRigTest, ThePlayerStandsWalksAndReportsInTheStore) {
   ASSERT_TRUE(player);
   auto* pc = player->GetComponent<PlayerController>();
   ASSERT_TRUE(pc);
-  for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);
+  engine::testing::StepFrames(world, 30);
   EXPECT_FALSE(pc->locked) << "freed 0.1 s after the start";
   EXPECT_TRUE(pc->characterController->isGrounded());
 
   const engine::Vector3 start = player->transform()->position();
   auto& input = world.System<engine::Input>();
   input.SetVirtualAxis("Vertical", 1);
-  for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);
+  engine::testing::StepFrames(world, 30);
   input.SetVirtualAxis("Vertical", 0);
   world.Step(1.0f / 60);
   EXPECT_GT(glm::distance(player->transform()->position(), start), 0.5f);

@@ -18,6 +18,7 @@
 #include "engine/platform/TempFolder.h"
 #include "store/MarketManager.h"
 #include "store/StorePartners.h"
+#include "support/Stepping.h"
 
 namespace game::testing {
 
@@ -106,9 +107,7 @@ class StoreHubFixture : public ::testing::Test {
     Run(0.1f);
     return hub;
   }
-  void Run(float seconds, float frame = 1.0f / 50) {
-    for (float t = 0; t < seconds; t += frame) world.Step(frame);
-  }
+  void Run(float seconds, float frame = 1.0f / 50) { engine::testing::StepSeconds(world, seconds, frame); }
 
   std::filesystem::path StoreFile() const {
     return temp.path() / "data" / "MobileStore" / (record().fileName + ".json");

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "support/Stepping.h"
 
 namespace game {
 namespace {
@@ -21,9 +22,7 @@ class TextAnimatorTest : public ::testing::Test {
     a->textAnimSpeed = speed;
     return a;
   }
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.02f) world.Step(0.02f);
-  }
+  void Run(float seconds) { engine::testing::StepSeconds(world, seconds, 0.02f); }
   engine::World world;
   engine::ui::Text* label = nullptr;
 };

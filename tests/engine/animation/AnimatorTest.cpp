@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -25,9 +26,7 @@ class AnimatorTest : public ::testing::Test {
     animator->AddState("PickProduct", 1.0f, false);
   }
   void TearDown() override { Log::SetEcho(true); }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Step(kDt);
-  }
+  void Step(int frames = 1) { engine::testing::StepFrames(world, frames, kDt); }
 
   World world;
   Animator* animator = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/audio/TestWav.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -33,9 +34,7 @@ class AudioSourceTest : public ::testing::Test {
     s->outputAudioMixerGroup = group;
     return s;
   }
-  void Steps(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) world.Step(dt);
-  }
+  void Steps(int n, float dt = 0.1f) { engine::testing::StepFrames(world, n, dt); }
   int Count(Kind kind, const std::string& clip) const {
     int n = 0;
     for (const auto& r : silent->records()) n += r.kind == kind && r.clip == clip;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -163,9 +164,9 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndRefsEmptyAfterwards) {
 TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
   Ref<Object> o(world.CreateObject("A"));
   world.Destroy(o.get(), 0.5f);
-  for (int i = 0; i < 20; ++i) world.Step(0.02f);
+  engine::testing::StepFrames(world, 20, 0.02f);
   EXPECT_TRUE(o);
-  for (int i = 0; i < 10; ++i) world.Step(0.02f);
+  engine::testing::StepFrames(world, 10, 0.02f);
   EXPECT_FALSE(o);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -72,9 +73,7 @@ class SceneManagerTest : public ::testing::Test {
   }
   void TearDown() override { Jukebox::instance = nullptr; }
   SceneManager& scenes() { return world.scenes(); }
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world.Step(kDt);
-  }
+  void Run(int frames) { engine::testing::StepFrames(world, frames, kDt); }
 
   World world;
   std::vector<std::string> loaded;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/fx/ParticleEffectSystem.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -19,9 +20,7 @@ class ParticleEffectTest : public ::testing::Test {
     o->transform()->SetPosition(at);
     return o->AddComponent<ParticleEffect>();
   }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Step(kDt);
-  }
+  void Step(int frames = 1) { engine::testing::StepFrames(world, frames, kDt); }
   World world;
 };
 

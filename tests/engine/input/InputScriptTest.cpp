@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -148,12 +149,12 @@ TEST_F(InputScriptPlayerTest, ValuesChangeAtTheScriptedGameTimes) {
 TEST_F(InputScriptPlayerTest, PausedGameHoldsTheScript) {
   std::string error;
   ASSERT_TRUE(LoadInputScript(Write("at 0.5 press Jump\n"), world, error)) << error;
-  for (int f = 0; f < 10; ++f) world.Step(0.02f);
+  engine::testing::StepFrames(world, 10, 0.02f);
   world.time().timeScale = 0;
-  for (int f = 0; f < 100; ++f) world.Step(0.02f);
+  engine::testing::StepFrames(world, 100, 0.02f);
   EXPECT_FALSE(input.GetButton("Jump"));
   world.time().timeScale = 1;
-  for (int f = 0; f < 15; ++f) world.Step(0.02f);
+  engine::testing::StepFrames(world, 15, 0.02f);
   EXPECT_TRUE(input.GetButton("Jump"));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -9,11 +8,12 @@
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/platform/Log.h"
+#include "support/Stepping.h"
 
 // A small world with boxes for floors and obstacles, stepped at a fixed 60 frames a second.
-class NavScene : public ::testing::Test {
+class NavScene : public engine::testing::SteppedTest {
  protected:
-  static constexpr float kDt = 1.0f / 60.0f;
+  static constexpr float kDt = engine::testing::kTestFrame;
 
   void SetUp() override { engine::Log::SetEcho(false); }
   void TearDown() override { engine::Log::SetEcho(true); }
@@ -42,17 +42,7 @@ class NavScene : public ::testing::Test {
     return o->AddComponent<engine::NavMeshAgent>();
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Step(kDt);
-  }
-  // Steps until `done` holds (checked after each frame); false if it never did.
-  bool RunUntil(int maxFrames, const std::function<bool()>& done) {
-    for (int i = 0; i < maxFrames; ++i) {
-      world.Step(kDt);
-      if (done()) return true;
-    }
-    return false;
-  }
+  engine::World& SteppedWorld() override { return world; }
 
   // Whether a point on the ground lies inside the rectangle centred on (x, z).
   static bool Inside(const engine::Vector3& p, float x, float z, float width, float depth) {

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/Stepping.h"
 
 namespace engine::test {
 
@@ -28,9 +29,9 @@ class ContactLog : public ComponentT<ContactLog> {
 };
 
 // A small scene with a fixed frame time, built from boxes.
-class PhysicsScene : public ::testing::Test {
+class PhysicsScene : public engine::testing::SteppedTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr float kFrame = engine::testing::kTestFrame;
 
   void TearDown() override {
     Physics::ResetLayerCollisions();
@@ -43,17 +44,7 @@ class PhysicsScene : public ::testing::Test {
   Object* Floor(float top = 0) { return Box("Floor", {0, top - 0.5f, 0}, {40, 1, 40}); }
   Object* Trigger(const std::string& name, const Vector3& position, const Vector3& size);
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Step(kFrame);
-  }
-  template <class Pred>
-  bool RunUntil(int maxFrames, Pred done) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      world.Step(kFrame);
-    }
-    return done();
-  }
+  World& SteppedWorld() override { return world; }
 
   std::vector<std::string> log;  // before the world: its teardown still reports exits
   World world;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/scene/ProceduralPose.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -78,10 +79,10 @@ TEST_F(PoseTest, LidOpensWithTheAnimatorsStateAndTime) {
   animator->AddState("BoxClosed", 0.5f, false);
   animator->AddState("BoxOpen", 0.5f, false);
   animator->Play("BoxOpen");
-  for (int i = 0; i < 40; ++i) world.Step(0.02f);
+  engine::testing::StepFrames(world, 40, 0.02f);
   EXPECT_NEAR(AngleBetween(lid->transform()->localRotation(), math::Identity()), 115, 0.5f);
   animator->Play("BoxClosed");
-  for (int i = 0; i < 40; ++i) world.Step(0.02f);
+  engine::testing::StepFrames(world, 40, 0.02f);
   EXPECT_NEAR(AngleBetween(lid->transform()->localRotation(), math::Identity()), 0, 0.5f);
 }
 

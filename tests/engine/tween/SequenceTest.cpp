@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -14,9 +15,7 @@ constexpr float kDt = 0.1f;
 
 class SequenceTest : public ::testing::Test {
  protected:
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world.Step(kDt);
-  }
+  void Run(int frames) { engine::testing::StepFrames(world, frames, kDt); }
   Transform* box() { return boxObject->transform(); }
   Tweener<Vector3>& Move(const Vector3& to, float seconds) {
     return static_cast<Tweener<Vector3>&>(Tweens::Move(box(), to, seconds).SetEase(Ease::Linear));

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tweens.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -17,9 +18,7 @@ constexpr float kDt = 0.1f;
 
 class TweenTest : public ::testing::Test {
  protected:
-  void Run(int frames, float dt = kDt) {
-    for (int i = 0; i < frames; ++i) world.Step(dt);
-  }
+  void Run(int frames, float dt = kDt) { engine::testing::StepFrames(world, frames, dt); }
   float X() const { return box->transform()->position().x; }
   TweenManager& manager() { return world.System<TweenManager>(); }
 
@@ -386,7 +385,7 @@ TEST(TweenWorld, FirstTweenMadeInsideARoutineRuns) {
   Object* box = world.CreateObject("Box");
   box->AddComponent<TweensFromRoutine>();
   LateSystem& late = world.System<LateSystem>();
-  for (int i = 0; i < 10; ++i) world.Step(kDt);
+  engine::testing::StepFrames(world, 10, kDt);
   EXPECT_EQ(box->transform()->position().x, 10);
   EXPECT_EQ(late.runs, 10) << "every system ran once a frame while one was added";
 }
