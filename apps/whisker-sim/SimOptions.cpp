@@ -5,7 +5,7 @@
 
 const char* kSimUsage =
     "usage: whisker-sim [check-save] [--data-dir DIR] [--seed N] [--seconds S] [--dt S]\n"
-    "                   [--report FILE] [--input FILE] [--quiet]\n";
+    "                   [--report FILE] [--input FILE] [--width W] [--height H] [--quiet]\n";
 
 namespace {
 
@@ -13,6 +13,12 @@ bool ParseDouble(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseSize(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= 16 && out <= 16384;
 }
 
 bool ParseSeed(const std::string& text, uint32_t& out) {
@@ -53,6 +59,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
       if (!value(o.reportFile)) return std::nullopt;
     } else if (a == "--input") {
       if (!value(o.inputFile)) return std::nullopt;
+    } else if (a == "--width" || a == "--height") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, a == "--width" ? o.width : o.height)) {
+        error = a + " needs a whole number of pixels from 16 to 16384, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseSeed(v, o.seed)) {

@@ -13,6 +13,8 @@ struct SimOptions {
   double dt = 1.0 / 60.0;   // fixed frame time
   std::string reportFile;   // empty: no report
   std::string inputFile;    // timed input script
+  int width = 1280;         // the screen the UI, the camera and the input share
+  int height = 720;
   bool quiet = false;
 };
 

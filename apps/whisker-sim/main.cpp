@@ -18,12 +18,14 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SaveQueue.h"
+#include "engine/scene/Screen.h"
 #include "player/PlayerReport.h"
 #include "store/StoreReport.h"
 
@@ -76,11 +78,15 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
   const game::StoreWalletReport wallet = game::GetStoreWalletReport();
   r["cash"] = wallet.cash;
   r["energy"] = wallet.energy;
+  r["panels"] = game::StorePanelsReport(world);
   return r;
 }
 
 int RunGame(const SimOptions& opt) {
   engine::World world;
+  // One screen for the UI layout, the camera and the input, as the window has.
+  world.System<engine::Screen>().SetSize(opt.width, opt.height);
+  world.System<engine::Input>().SetScreenSize(opt.width, opt.height);
   if (!game::GameBootstrap::Start(world)) return 1;
   auto* bot = world.CreateObject("MenuBot")->AddComponent<game::MenuBot>();
   engine::Ref<game::MenuBot> botRef(bot);
@@ -102,7 +108,7 @@ int RunGame(const SimOptions& opt) {
   const int64_t menuFrames = static_cast<int64_t>(std::ceil(kMaxMenuSeconds / opt.dt));
   for (int64_t f = 0; f < menuFrames && running() && !InStore(world); ++f, ++stepped) world.Step(dt);
   storeReachedAt = InStore(world) ? world.time().time : -1.0;
-  if (auto* player = world.GetSystem<engine::InputScriptPlayer>()) player->SetStartTime(world.time().time);
+  if (auto* player = world.GetSystem<engine::InputScriptPlayer>()) player->SetStartTime(world.time().unscaledTime);
   const int64_t frames = static_cast<int64_t>(std::ceil(opt.seconds / opt.dt - 1e-9));
   for (int64_t f = 0; f < frames && running(); ++f, ++stepped) world.Step(dt);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -59,7 +59,7 @@ class StartScriptInStore : public engine::ComponentT<StartScriptInStore> {
     const engine::SceneInfo* scene = object()->world()->scenes().activeScene();
     if (!scene || scene->index != game::kGameplaySceneIndex) return;
     engine::World& world = *object()->world();
-    world.System<engine::InputScriptPlayer>().SetStartTime(world.time().time);
+    world.System<engine::InputScriptPlayer>().SetStartTime(world.time().unscaledTime);
     world.Destroy(object());
   }
 };

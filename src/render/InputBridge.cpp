@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/UISystem.h"
 #include "render/Window.h"
 
@@ -44,21 +45,6 @@ void InputBridge::BeginFrame(engine::World& world) {
   input.SetMouseLook(relative_);
 }
 
-int InputBridge::UiFingerId(SDL_FingerID id, bool create) {
-  auto it = uiFingers_.find(id);
-  if (it != uiFingers_.end()) return it->second;
-  if (!create) return -1;
-  // The smallest id no finger down is using.
-  int n = 0;
-  for (;; ++n) {
-    bool used = false;
-    for (auto& [k, v] : uiFingers_) used = used || v == n;
-    if (!used) break;
-  }
-  uiFingers_[id] = n;
-  return n;
-}
-
 void InputBridge::Key(const SDL_KeyboardEvent& e, bool down, engine::World& world) {
   if (e.repeat) return;
   auto& input = world.System<engine::Input>();
@@ -66,7 +52,7 @@ void InputBridge::Key(const SDL_KeyboardEvent& e, bool down, engine::World& worl
     window_.ToggleFullscreen();
     return;
   }
-  if (down && e.keysym.sym == SDLK_ESCAPE && relative_) {
+  if (down && e.keysym.sym == SDLK_ESCAPE && relative_ && !world.System<engine::Screen>().gameHandlesEscape) {
     world.System<engine::Screen>().SetCursorLocked(false);
     freedByPlayer_ = true;
   }
@@ -109,31 +95,15 @@ void InputBridge::MouseButton(const SDL_MouseButtonEvent& e, bool down, engine::
 }
 
 void InputBridge::Finger(const SDL_TouchFingerEvent& e, engine::World& world) {
-  auto& input = world.System<engine::Input>();
-  auto& ui = engine::ui::UISystem::Of(world);
-  ui.touchDeviceDetected = true;
+  engine::ui::UISystem::Of(world).touchDeviceDetected = true;
   const float wx = e.x * static_cast<float>(width_) / pixelScale_, wy = e.y * static_cast<float>(height_) / pixelScale_;
   const engine::Vector2 pixels = ToPixels(wx, wy);
-  const engine::Vector2 screen = ToScreen(wx, wy);
   // The input keeps the lowest finger ids for itself.
   const int64_t finger = static_cast<int64_t>(e.fingerId) & 0x3FFFFFFFFFFFFFFFll;
-  if (e.type == SDL_FINGERDOWN) {
-    const bool taken = ui.PointerDown(UiFingerId(e.fingerId, true), screen);
-    fingerToGame_[e.fingerId] = !taken;
-    if (!taken) input.PointerDown(finger, pixels.x, pixels.y);
-    return;
-  }
-  const int id = UiFingerId(e.fingerId, false);
-  const bool toGame = fingerToGame_.count(e.fingerId) && fingerToGame_[e.fingerId];
-  if (e.type == SDL_FINGERMOTION) {
-    if (id >= 0) ui.PointerMove(id, screen);
-    if (toGame) input.PointerMove(finger, pixels.x, pixels.y);
-    return;
-  }
-  if (id >= 0) ui.PointerUp(id, screen);
-  if (toGame) input.PointerUp(finger, pixels.x, pixels.y);
-  uiFingers_.erase(e.fingerId);
-  fingerToGame_.erase(e.fingerId);
+  auto& router = engine::ui::PointerRouter::Of(world);
+  if (e.type == SDL_FINGERDOWN) router.Down(finger, pixels);
+  else if (e.type == SDL_FINGERMOTION) router.Move(finger, pixels);
+  else router.Up(finger, pixels);
 }
 
 bool InputBridge::Handle(const SDL_Event& e, engine::World& world) {
@@ -168,11 +138,8 @@ bool InputBridge::Handle(const SDL_Event& e, engine::World& world) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         input.FocusLost();
-        auto& ui = engine::ui::UISystem::Of(world);
-        ui.CancelPointer(-1);
-        for (auto& [id, slot] : uiFingers_) ui.CancelPointer(slot);
-        uiFingers_.clear();
-        fingerToGame_.clear();
+        engine::ui::UISystem::Of(world).CancelPointer(-1);
+        engine::ui::PointerRouter::Of(world).CancelAll();
         for (bool& b : mouseToGame_) b = false;
       }
       break;

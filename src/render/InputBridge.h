@@ -1,8 +1,6 @@
 #pragma once
 #include <SDL2/SDL_events.h>
 
-#include <map>
-
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -14,10 +12,10 @@ namespace render {
 class Window;
 
 // Hands the window's events to the game: the pointer to the UI first (what the UI does
-// not take goes to the engine's input), keys to the input, F11 to full screen. The mouse
+// not take goes to the engine's input; touches go through the world's PointerRouter), keys to the input, F11 to full screen. The mouse
 // turns the view while the cursor is locked to the window (relative mouse mode): the game
-// asks for that through Screen, Escape frees the cursor and a click on the game view
-// takes it back.
+// asks for that through Screen, Escape frees the cursor (unless the game answers Escape
+// itself, with a pause menu that frees it) and a click on the game view takes it back.
 class InputBridge {
  public:
   explicit InputBridge(Window& window) : window_(window) {}
@@ -33,7 +31,6 @@ class InputBridge {
   void MouseButton(const SDL_MouseButtonEvent& e, bool down, engine::World& world);
   void Finger(const SDL_TouchFingerEvent& e, engine::World& world);
   void Key(const SDL_KeyboardEvent& e, bool down, engine::World& world);
-  int UiFingerId(SDL_FingerID id, bool create);
 
   Window& window_;
   int width_ = 1, height_ = 1;
@@ -41,8 +38,6 @@ class InputBridge {
   bool relative_ = false;
   bool freedByPlayer_ = false;
   bool mouseToGame_[5] = {false, false, false, false, false};
-  std::map<SDL_FingerID, int> uiFingers_;
-  std::map<SDL_FingerID, bool> fingerToGame_;
 };
 
 }  // namespace render

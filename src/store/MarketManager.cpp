@@ -35,6 +35,7 @@ void MarketManager::Awake() {
   if (engine::World* w = world()) w->time().timeScale = 1;
   instance = this;
   if (!storeGlobalData) storeGlobalData = SharedGameData::Instance().storeGlobalData;
+  if (!duringGameData) duringGameData = SharedGameData::Instance().duringGameData;
   if (blackCoverPanel) blackCoverPanel->object()->SetActive(true);
   GA_Manager::Design("gameplay_started");
   ConnectPlayer();
@@ -74,7 +75,7 @@ void MarketManager::VisitRefs(engine::RefVisitor& v) {
   v(alertMessage)(alertMessageText)(cartLowCashPanel)(cartLowEnergyPanel);
   v(objectivePanel)(objectivePanelTick)(objectiveRect)(objectiveHeader)(objectiveDescriptionText);
   v(dBoxContentPanel)(dBoxContentImage)(dBoxContentName)(dBoxContentCount);
-  v(cashierServicePurchasedPanel)(blackCoverPanel)(playerInteractionHandler)(playerInventory);
+  v(cashierServicePurchasedPanel)(pausePanel)(blackCoverPanel)(playerInteractionHandler)(playerInventory);
   v(adsManager)(licenseHandler)(expansionHandler)(cashierSystem)(deliveryHandler)(objectiveManager)(challengeSystem);
 }
 

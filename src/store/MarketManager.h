@@ -4,6 +4,7 @@
 
 #include "data/LicenseType.h"
 #include "data/SaveDataWriter.h"
+#include "data/DuringGameData.h"
 #include "data/StoreGlobalDataSO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -73,6 +74,10 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   engine::Ref<engine::ui::Text> dBoxContentCount;
 
   engine::Ref<engine::Object> cashierServicePurchasedPanel;
+
+  // --- pause ---
+  engine::Ref<engine::Object> pausePanel;
+  std::shared_ptr<DuringGameData> duringGameData;  // the hand-over to the menu
   engine::Ref<engine::ui::Image> blackCoverPanel;  // faded out once the store is ready
 
   int currentDay = 0;
@@ -147,6 +152,17 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   void WatchAdForSkipDelivery();
   void SkipDeliveryReward();
 
+  // --- pause and leaving (bound to the pause button and the pause panel) ---
+  // Shows the pause panel, holds the music and stops game time.
+  void OnClickPause();
+  // Hides the pause panel, game time runs again, music on.
+  void OnClickResume();
+  // Marks the hand-over as coming from the store and reports leaving it (once); the scene
+  // change itself is the scene flow's.
+  void OnClickHome();
+  // Hides the pause panel; the reload itself is the scene flow's.
+  void OnClickRestart();
+
   // The touch controls on (reset first) or off, as cabinets and the camera turns want.
   void PlayerInputStatus(bool status);
 
@@ -170,6 +186,7 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   engine::World* world() const;
 
   engine::TweenHandle cashFlyIn_, energyFlyIn_;
+  bool homeReported_ = false;
 };
 
 }  // namespace game

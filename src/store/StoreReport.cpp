@@ -1,7 +1,10 @@
 #include "store/StoreReport.h"
 
 #include "data/SharedGameData.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "store/MarketManager.h"
+#include "store/PointerPanel.h"
 
 namespace game {
 
@@ -19,6 +22,15 @@ StoreWalletReport GetStoreWalletReport() {
     report.energy = record->playerEnergy;
   }
   return report;
+}
+
+nlohmann::ordered_json StorePanelsReport(engine::World& world) {
+  nlohmann::ordered_json open = nlohmann::ordered_json::array();
+  for (const PointerPanel* panel : PointerPanel::OpenPanels()) open.push_back(panel->object()->name());
+  nlohmann::ordered_json out;
+  out["open"] = open;
+  out["paused"] = world.time().timeScale == 0;
+  return out;
 }
 
 }  // namespace game

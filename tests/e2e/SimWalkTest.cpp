@@ -9,29 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SimRun.h"
 #include "player/PlayerController.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-nlohmann::json RunSim(const fs::path& dataDir, const std::string& extra, int& exitCode) {
-  const fs::path report = dataDir / "report.json";
-  const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + WS_SIM_PATH + "' --quiet --data-dir '" +
-                          dataDir.string() + "' --report '" + report.string() + "' " + extra;
-  exitCode = std::system(cmd.c_str());
-  std::ifstream in(report);
-  return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-}
-
-fs::path FreshFolder(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("ws-e2e-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
+using e2e::FreshFolder;
+using e2e::RunSim;
 
 TEST(SimWalkTest, FirstLaunchReachesTheStoreAndRecordsItsEvents) {
   const fs::path dir = FreshFolder("launch");
@@ -50,7 +33,7 @@ TEST(SimWalkTest, FirstLaunchReachesTheStoreAndRecordsItsEvents) {
 TEST(SimWalkTest, ScriptedWalkMovesByTheWalkingSpeedAndTurns) {
   const fs::path dir = FreshFolder("walk");
   int code = 0;
-  const std::string script = std::string(WS_SOURCE_DIR_E2E) + "/tests/e2e/walk.txt";
+  const std::string script = e2e::Script("walk.txt");
   const nlohmann::json r = RunSim(dir, "--seconds 5 --input '" + script + "'", code);
   ASSERT_EQ(code, 0);
   ASSERT_TRUE(r.is_object());

@@ -1,5 +1,6 @@
 #include "content/hud/StoreHud.h"
 
+#include "content/hud/StorePauseMenu.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/UIBuilder.h"
 #include "player/Inventory.h"
 #include "player/PlayerInteractionHanlder.h"
+#include "store/EscapeKeyHandler.h"
 #include "store/MarketManager.h"
+#include "store/PointerPanel.h"
 #include "store/UIManager.h"
 
 namespace game {
@@ -27,13 +30,18 @@ Color Ink() { return menu::Palette::Ink(); }
 Color Bar() { return {0.09f, 0.36f, 0.38f, 0.92f}; }
 constexpr float kSortingOrder = 10;  // over the store's own screens
 
-// Binds a button to a handler of the hub, held by reference so that a click after the hub
-// has gone does nothing.
+// A handler of the hub, held by reference so that a call after the hub has gone does
+// nothing.
+template <class T>
+std::function<void()> Call(T* owner, void (T::*handler)()) {
+  return [ref = engine::Ref<T>(owner), handler] {
+    if (ref) (ref.get()->*handler)();
+  };
+}
+
 template <class T>
 void Bind(engine::ui::Button* button, T* owner, void (T::*handler)()) {
-  menu::OnClick(button, [ref = engine::Ref<T>(owner), handler] {
-    if (ref) (ref.get()->*handler)();
-  });
+  menu::OnClick(button, Call(owner, handler));
 }
 
 // The cash and energy displays at the top left, with the fly-in texts and their markers.
@@ -145,15 +153,22 @@ void BuildPanels(Object* canvas, MarketManager& hub, UIManager& ui) {
   Bind(action, &ui, &UIManager::WatchAtmAd);
   Bind(close, &ui, &UIManager::CloseAtmPanel);
 
+  // Each wants the pointer; Escape does what its cancel button does.
+  PointerPanel::On(hub.cartLowCashPanel.get(), Call(&hub, &MarketManager::HideCartLowCashPanel));
+  PointerPanel::On(hub.cartLowEnergyPanel.get(), Call(&hub, &MarketManager::HideCartLowEnergyPanel));
+  PointerPanel::On(ui.atmPanel.get(), Call(&ui, &UIManager::CloseAtmPanel));
+
   Object* window = menu::Dialog(canvas, "CashierServicePurchasedPanel", {700, 340});
   menu::TermLabel(window, "Message", RectSpec::TopBand(40, 160, 40), "Panel.CashierServiceBought", 38, Ink());
   engine::ui::Button* ok = menu::MenuButton(window, "OkButton", RectSpec::At({0.5f, 0}, {0, 40}, {300, 100}),
                                             "Common.Ok", menu::Palette::Teal(), 34);
   Object* layer = window->parent();
   hub.cashierServicePurchasedPanel = layer;
-  menu::OnClick(ok, [ref = engine::Ref<Object>(layer)] {
+  auto hide = [ref = engine::Ref<Object>(layer)] {
     if (ref) ref->SetActive(false);
-  });
+  };
+  menu::OnClick(ok, hide);
+  PointerPanel::On(layer, hide);
 }
 
 }  // namespace
@@ -165,11 +180,13 @@ MarketManager* AddStoreHub(engine::World& world) {
   holder->SetActive(false);
   auto* hub = holder->AddComponent<MarketManager>();
   auto* ui = holder->AddComponent<UIManager>();
+  holder->AddComponent<EscapeKeyHandler>();
 
   BuildWallet(canvas, *hub);
   BuildObjectivePanel(canvas, *hub);
   BuildBoxContentPanel(canvas, *hub);
   BuildPanels(canvas, *hub, *ui);
+  BuildPauseMenu(canvas, *hub);
   BuildAlertBanner(canvas, *hub);  // over the panels: their refusals show on top
   engine::ui::Image* cover = UIBuilder::Panel(canvas, "BlackCover", RectSpec::Fill(), Color::Black());
   cover->raycastTarget = false;

@@ -18,6 +18,8 @@ InputBindings InputBindings::Desktop() {
   b.BindButton("Drop", "G");
   b.BindButton("Interact", "E");
   b.BindButton("Jump", "Space");
+  b.BindButton("Cancel", "Escape");
+  b.BindButton("Help", "F1");
   return b;
 }
 

@@ -20,7 +20,7 @@ class InputBindings {
   };
 
   // W/A/S/D and the arrows move, Left Shift runs, C or Left Ctrl crouches, G drops,
-  // E interacts, Space jumps.
+  // E interacts, Space jumps, Escape cancels (closes a panel or pauses), F1 asks for help.
   static InputBindings Desktop();
 
   void BindAxis(const std::string& axis, std::string_view negativeKey, std::string_view positiveKey);

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
@@ -15,38 +16,36 @@ void InputScriptPlayer::SetScript(InputScript script) {
 void InputScriptPlayer::BeforeUpdate(World& world) {
   const auto& events = script_.events();
   if (next_ >= events.size()) return;
-  Input& input = world.System<Input>();
-  const double now = world.time().time - start_;
-  while (next_ < events.size() && events[next_].time <= now + kTolerance) Apply(input, events[next_++]);
+  const double now = world.time().unscaledTime - start_;
+  while (next_ < events.size() && events[next_].time <= now + kTolerance) Apply(world, events[next_++]);
   if (next_ >= events.size() && !reportedDone_) {
     reportedDone_ = true;
     Log::Info("input script: last line applied at " + std::to_string(now) + " s");
   }
 }
 
-void InputScriptPlayer::Apply(Input& input, const InputScriptEvent& e) {
+void InputScriptPlayer::Apply(World& world, const InputScriptEvent& e) {
   using K = InputScriptEvent::Kind;
+  Input& input = world.System<Input>();
+  // Taps and the pointer reach the UI first, as a finger on the window's screen does.
+  ui::PointerRouter& router = ui::PointerRouter::Of(world);
   switch (e.kind) {
     case K::Axis: input.SetVirtualAxis(e.name, e.value); break;
     case K::Press: input.PressVirtualButton(e.name); break;
     case K::Release: input.ReleaseVirtualButton(e.name); break;
-    case K::Tap:
-      // Down now and up on the next frame: Input gives each its own frame.
-      input.PointerDown(Input::kScriptTapFinger, e.point.x, e.point.y);
-      input.PointerUp(Input::kScriptTapFinger, e.point.x, e.point.y);
-      break;
+    case K::Tap: router.Tap(Input::kScriptTapFinger, e.point); break;
     case K::PointerDown:
       pointer_ = e.point;
-      input.PointerDown(Input::kScriptFinger, e.point.x, e.point.y);
+      router.Down(Input::kScriptFinger, e.point);
       break;
     case K::PointerMove:
       pointer_ = e.point;
-      input.PointerMove(Input::kScriptFinger, e.point.x, e.point.y);
+      router.Move(Input::kScriptFinger, e.point);
       break;
     case K::PointerUp:
       // "pointer up" without a point lifts the finger where it is.
       if (e.hasPoint) pointer_ = e.point;
-      input.PointerUp(Input::kScriptFinger, pointer_.x, pointer_.y);
+      router.Up(Input::kScriptFinger, pointer_);
       break;
   }
 }

@@ -11,10 +11,12 @@ namespace engine {
 class Input;
 class World;
 
-// Plays an input script against the game time: at the start of each frame, before the
+// Plays an input script against the unscaled game time (a paused game still takes the
+// player's taps): at the start of each frame, before the
 // input is sampled, every line whose time has come (within a millisecond, so that a fixed
 // frame time that does not add up exactly still lands on its frame) is fed to the world's
-// Input as the on-screen controls would feed it. Times count from the script's start time
+// Input as the on-screen controls would feed it; taps and pointer lines reach the UI first
+// (ui::PointerRouter), so a scripted tap on a button presses it. Times count from the script's start time
 // (the world's start unless SetStartTime says otherwise); a script whose start time has
 // not come yet waits; lines already due when a script is set are applied on the next frame.
 class InputScriptPlayer : public Subsystem {
@@ -23,8 +25,8 @@ class InputScriptPlayer : public Subsystem {
 
   int order() const override { return -1100; }  // just before Input samples
   void SetScript(InputScript script);
-  // Game time at which the script's clock reads 0; infinity holds the script back.
-  void SetStartTime(double gameTime) { start_ = gameTime; }
+  // Unscaled time at which the script's clock reads 0; infinity holds the script back.
+  void SetStartTime(double unscaledTime) { start_ = unscaledTime; }
   double startTime() const { return start_; }
   const InputScript& script() const { return script_; }
   size_t appliedCount() const { return next_; }
@@ -33,7 +35,7 @@ class InputScriptPlayer : public Subsystem {
   void BeforeUpdate(World& world) override;
 
  private:
-  void Apply(Input& input, const InputScriptEvent& e);
+  void Apply(World& world, const InputScriptEvent& e);
 
   InputScript script_;
   size_t next_ = 0;

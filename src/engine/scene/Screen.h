@@ -28,6 +28,9 @@ class Screen : public Subsystem {
   // Escape.
   bool cursorLocked() const { return cursorLocked_; }
   void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+  // The game answers Escape itself (its pause menu frees the cursor); the window then
+  // leaves the key to the game.
+  bool gameHandlesEscape = false;
 
  private:
   int width_ = 1920;

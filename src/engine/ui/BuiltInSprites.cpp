@@ -64,6 +64,19 @@ std::vector<Sprite> TouchPictures() {
   };
 }
 
+// Pictures of the store's screen: the pause button and the energy display.
+std::vector<Sprite> HudPictures() {
+  return {
+      Make("icon_pause", 64, 64, {S::Box({0.26f, 0.2f}, {0.43f, 0.8f}, kWhite, 0.04f), S::Box({0.57f, 0.2f}, {0.74f, 0.8f}, kWhite, 0.04f)}),
+      // A lightning bolt.
+      Make("icon_energy", 64, 64,
+           {S::Tri({0.58f, 0.94f}, {0.22f, 0.46f}, {0.54f, 0.46f}, kWhite),
+            S::Tri({0.46f, 0.54f}, {0.78f, 0.54f}, {0.42f, 0.06f}, kWhite)}),
+      Make("icon_close", 64, 64,
+           {S::Line({0.25f, 0.25f}, {0.75f, 0.75f}, 0.12f, kWhite), S::Line({0.25f, 0.75f}, {0.75f, 0.25f}, 0.12f, kWhite)}),
+  };
+}
+
 std::vector<Sprite> Patterns() {
   const Color grout{0.78f, 0.78f, 0.76f, 1};
   std::vector<SpriteShape> planks;
@@ -101,7 +114,7 @@ std::vector<Sprite> Patterns() {
 
 std::vector<Sprite> BuiltInSprites() {
   std::vector<Sprite> all = Shapes();
-  for (auto* group : {&TouchPictures, &Patterns})
+  for (auto* group : {&TouchPictures, &HudPictures, &Patterns})
     for (Sprite& s : (*group)()) all.push_back(std::move(s));
   return all;
 }

@@ -146,16 +146,17 @@ TEST_F(InputScriptPlayerTest, ValuesChangeAtTheScriptedGameTimes) {
   EXPECT_TRUE(world.GetSystem<InputScriptPlayer>()->done());
 }
 
-TEST_F(InputScriptPlayerTest, PausedGameHoldsTheScript) {
+// A paused game (time scale 0) still takes the player's input: a script must be able to
+// press the pause menu's resume button.
+TEST_F(InputScriptPlayerTest, PausedGameStillPlaysTheScriptOnRealTime) {
   std::string error;
   ASSERT_TRUE(LoadInputScript(Write("at 0.5 press Jump\n"), world, error)) << error;
   engine::testing::StepFrames(world, 10, 0.02f);
   world.time().timeScale = 0;
-  engine::testing::StepFrames(world, 100, 0.02f);
-  EXPECT_FALSE(input.GetButton("Jump"));
-  world.time().timeScale = 1;
-  engine::testing::StepFrames(world, 15, 0.02f);
-  EXPECT_TRUE(input.GetButton("Jump"));
+  engine::testing::StepFrames(world, 14, 0.02f);
+  EXPECT_FALSE(input.GetButton("Jump")) << "0.48 s: not yet";
+  engine::testing::StepFrames(world, 2, 0.02f);
+  EXPECT_TRUE(input.GetButton("Jump")) << "0.5 s of real time, with the game time stopped at 0.2 s";
 }
 
 TEST_F(InputScriptPlayerTest, BadFilesAreRefusedWithFileAndLine) {
