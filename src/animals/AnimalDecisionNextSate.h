@@ -24,7 +24,7 @@ class AnimalDecisionNextSate : public AnimalBaseState {
   void UpdateState(AnimalStateManager& manager) override;
   void ExitState(AnimalStateManager& manager) override;
 
- private:
+  // Takes the outcome `randomState` stands for: sets nextState and pays its well-being.
   void Decide(AnimalStateManager& manager);
 };
 

@@ -12,6 +12,11 @@ void AnimalHealth::Awake() {
   currentHealth = std::clamp(currentHealth, 0, maxHealth);
 }
 
+void AnimalHealth::UseKey(const std::string& key) {
+  healthPref = key;
+  Awake();
+}
+
 void AnimalHealth::AddHealth(int32_t amount) {
   currentHealth += amount;
   ClampHealth();

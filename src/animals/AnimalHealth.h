@@ -20,6 +20,9 @@ class AnimalHealth : public engine::ComponentT<AnimalHealth> {
 
   // Reads the stored value (or the default) into currentHealth.
   void Awake() override;
+  // Keeps the value under `key` from now on and reads what is stored there: for a pet
+  // built in code, whose key is known only after the component has woken.
+  void UseKey(const std::string& key);
 
   int32_t GetCurrentHealth() const { return currentHealth; }
   void AddHealth(int32_t amount);

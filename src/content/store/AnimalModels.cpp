@@ -320,7 +320,7 @@ engine::Animator* AddAnimator(engine::Object* model) {
 
 AnimalStateManager* AddBehaviour(engine::Object* pet, engine::Animator* animator, const ProductDataSO& product) {
   auto* health = pet->AddComponent<AnimalHealth>();
-  health->healthPref = std::string("PetHealth_") + EnumName(product.productType);
+  health->UseKey(std::string("PetHealth_") + EnumName(product.productType));
   auto* manager = pet->AddComponent<AnimalStateManager>();
   manager->health = health;
   manager->animator = animator;
