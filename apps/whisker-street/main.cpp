@@ -7,6 +7,8 @@
 #include "app/GameBootstrap.h"
 #include "app/MenuBot.h"
 #include "content/GameScenes.h"
+#include "content/store/StockShowroom.h"
+#include "data/SharedGameData.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AppPaths.h"
@@ -21,6 +23,9 @@ const char* const kGameUsage =
     "game options:\n"
     "  --demo-room      show the renderer's demo room instead of the game\n"
     "  --enter-store    let the menu bot take the menu into the store (for screenshots)\n"
+    "  --showroom VIEW  show every product, animal, box and furniture piece; VIEW 0 is the\n"
+    "                   whole room, 1 shelves, 2 fridges, 3 pets and reptiles, 4 birds and\n"
+    "                   fish, 5 delivery boxes\n"
     "  --input FILE     play a timed input script (see the README); with --enter-store its\n"
     "                   clock starts in the store\n";
 
@@ -28,6 +33,7 @@ const char* const kGameUsage =
 struct GameOptions {
   bool demoRoom = false;
   bool enterStore = false;
+  int showroom = -1;  // a view of the stock showroom, or -1 for the game
   std::string inputFile;
 };
 
@@ -38,6 +44,13 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& game, std::str
       game.demoRoom = true;
     } else if (args[i] == "--enter-store") {
       game.enterStore = true;
+    } else if (args[i] == "--showroom") {
+      const int count = static_cast<int>(game::ShowroomView::Count);
+      if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < '0' || args[i + 1][0] >= '0' + count) {
+        error = "option --showroom needs a view from 0 to " + std::to_string(count - 1);
+        return false;
+      }
+      game.showroom = args[++i][0] - '0';
     } else if (args[i] == "--input") {
       if (i + 1 >= args.size()) {
         error = "option --input needs a file";
@@ -68,6 +81,15 @@ bool SetUpGame(engine::World& world, const GameOptions& game) {
   if (game.demoRoom) {
     world.scenes().Register(render::kDemoRoomIndex, render::kDemoRoomScene, render::BuildDemoRoom);
     world.scenes().LoadScene(render::kDemoRoomScene);
+    world.scenes().ProcessPending();
+    return true;
+  }
+  if (game.showroom >= 0) {
+    if (!game::SharedGameData::Instance().LoadFromAssets(engine::AppPaths::AssetsFolder())) return false;
+    const auto view = static_cast<game::ShowroomView>(game.showroom);
+    world.scenes().Register(game::kStockShowroomIndex, game::kStockShowroomScene,
+                            [view](engine::World& w) { game::BuildStockShowroom(w, view); });
+    world.scenes().LoadScene(game::kStockShowroomScene);
     world.scenes().ProcessPending();
     return true;
   }

@@ -59,8 +59,10 @@ struct Space {
 constexpr float kBoard = 0.035f;
 constexpr float kMinAcross = 0.13f;  // below this, a shelf's places go two deep
 
+// Places are laid out from the piece's -X side and mirrored here, so that slot 0 is at
+// the shopper's left (+X: the shopper faces -Z) and a cabinet fills as it is read.
 engine::Object* Slot(engine::Object* cabinet, int k, const Vector3& at, float yaw = 0) {
-  return Group(cabinet, "Slot" + std::to_string(k), at, {0, yaw, 0});
+  return Group(cabinet, "Slot" + std::to_string(k), {-at.x, at.y, at.z}, {0, yaw, 0});
 }
 
 // Shelves and fridge shelves: one row across, or two rows (front first) when a single row
@@ -119,7 +121,7 @@ void WanderPoints(engine::Object* cabinet, const Space& s) {
 // The plate stands proud of the piece (and of the cabinet's aim box), so that aiming at it
 // finds the plate and not the shelf behind it.
 void PricePlate(engine::Object* cabinet, const Space& s, float pieceDepth) {
-  engine::Object* plate = Group(cabinet, "PricePlate", {-s.w / 2 + 0.16f, -0.01f, pieceDepth / 2 + 0.03f});
+  engine::Object* plate = Group(cabinet, "PricePlate", {s.w / 2 - 0.16f, -0.01f, pieceDepth / 2 + 0.03f});
   Part(plate, "Card", PrimitiveKind::RoundedBox, {0, 0, 0}, {0.2f, 0.075f, 0.012f}, Hex(0xFFF59D))->roundness = 0.01f;
   Part(plate, "Stripe", PrimitiveKind::Box, {0, 0.03f, 0.0065f}, {0.2f, 0.012f, 0.002f}, Hex(0xE53935));
   engine::Object* text = Group(plate, "PricePlateText", {0, -0.004f, 0.009f}, {0, 180, 0});
