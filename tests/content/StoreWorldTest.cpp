@@ -6,8 +6,11 @@
 #include "data/SharedGameData.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/AppPaths.h"
 
 using namespace engine;
@@ -85,4 +88,39 @@ TEST_F(StoreWorldTest, CustomersCanWalkFromTheStreetToTheCounterQueue) {
   ASSERT_TRUE(NavMesh::CalculatePath(street, stand, path));
   EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
   EXPECT_NEAR(glm::length(path.corners.back() - stand), 0.0f, 0.3f);
+}
+
+namespace {
+
+// Counts the colliders that enter the triggers of its object.
+class TriggerProbe : public ComponentT<TriggerProbe> {
+ public:
+  void OnTriggerEnter(Collider* other) override { entered.push_back(other->object()->name()); }
+  std::vector<std::string> entered;
+};
+
+}  // namespace
+
+TEST_F(StoreWorldTest, ABoxThrownAtTheBinFallsIntoItsOpeningAndStaysWithinReach) {
+  Object* bin = world.Find(names::kDustBin);
+  auto* probe = bin->AddComponent<TriggerProbe>();
+  const Vector3 top = bin->transform()->position() + Vector3(0, 1.3f, 0);
+  Object* box = world.CreateObject("ThrownBox");
+  box->transform()->SetPosition(top);
+  box->AddComponent<BoxCollider>()->SetSize({0.4f, 0.25f, 0.3f});
+  box->AddComponent<Rigidbody>();
+  for (int i = 0; i < 120; ++i) world.Step(1 / 60.f);
+  ASSERT_EQ(probe->entered.size(), 1u);
+  EXPECT_EQ(probe->entered[0], "ThrownBox");
+  // A box the bin does not take rests on its rim, and the aim from a player's eyes finds
+  // the box, not the bin.
+  const Vector3 rest = box->transform()->position();
+  EXPECT_GT(rest.y, 0.8f);
+  const Vector3 eye = bin->transform()->position() + Vector3(0, 1.6f, 1.2f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(eye, glm::normalize(rest - eye), hit, 3.0f));
+  EXPECT_EQ(hit.collider->object(), box);
+  // Aimed at from the front, the bin is what the aim finds.
+  ASSERT_TRUE(Physics::Raycast(eye - Vector3(0, 1.1f, 0), {0, 0, -1}, hit, 3.0f));
+  EXPECT_EQ(hit.collider->object(), bin);
 }

@@ -70,11 +70,27 @@ void BuildShopSign(engine::Object* shop) {
   sign->transform()->SetLocalScale({1, 1, 1});
 }
 
+// An open bin: boxes thrown at it land in the opening. The bin's own collider is a trigger
+// over the whole bin and a hand's breadth above its rim: the aim finds the bin, and a box
+// that falls into the opening touches it. A solid can inside it stops the player and
+// catches a box that is not taken (it rests on the rim, its top above the trigger, so it
+// can be picked up again).
 void BuildDustBin(engine::Object* shop) {
   engine::Object* bin = Group(shop, "DustBin", {5.4f, 0, -4.3f});
-  Solid(bin, "Can", PrimitiveKind::Cylinder, {0, 0.45f, 0}, {0.6f, 0.9f, 0.6f}, Hex(0x4E7D5B));
-  Part(bin, "Lid", PrimitiveKind::Cylinder, {0, 0.92f, 0}, {0.64f, 0.06f, 0.64f}, Hex(0x3D6248));
-  Part(bin, "Sign", PrimitiveKind::Box, {-0.31f, 0.55f, 0}, {0.01f, 0.22f, 0.22f}, Hex(0xFFFFFF));
+  constexpr float kHeight = 0.85f, kWidth = 0.7f;
+  Solid(bin, "Can", PrimitiveKind::Cylinder, {0, kHeight / 2, 0}, {kWidth, kHeight, kWidth}, Hex(0x4E7D5B));
+  Part(bin, "Rim", PrimitiveKind::Cylinder, {0, kHeight, 0}, {kWidth + 0.05f, 0.04f, kWidth + 0.05f}, Hex(0x3D6248));
+  engine::MeshRenderer* hole =
+      Part(bin, "Opening", PrimitiveKind::Cylinder, {0, kHeight + 0.021f, 0}, {kWidth - 0.06f, 0.004f, kWidth - 0.06f},
+           Hex(0x1B2A20));
+  hole->castShadows = false;
+  Part(bin, "Bag", PrimitiveKind::Cylinder, {0, kHeight - 0.02f, 0}, {kWidth + 0.01f, 0.06f, kWidth + 0.01f}, Hex(0x263238));
+  Part(bin, "Sign", PrimitiveKind::Box, {0, 0.5f, kWidth / 2 + 0.002f}, {0.22f, 0.22f, 0.004f}, Hex(0xFFFFFF));
+  Part(bin, "Arrows", PrimitiveKind::Cone, {0, 0.5f, kWidth / 2 + 0.006f}, {0.12f, 0.12f, 0.003f}, Hex(0x2E7D32));
+  auto* opening = bin->AddComponent<engine::BoxCollider>();
+  opening->SetSize({kWidth + 0.06f, kHeight + 0.17f, kWidth + 0.06f});
+  opening->SetCenter({0, (kHeight + 0.17f) / 2, 0});
+  opening->SetTrigger(true);
 }
 
 void BuildCashMachine(engine::Object* shop) {

@@ -29,13 +29,15 @@ std::string Lower(const std::string& s) {
 
 bool Has(const std::string& lowerState, const char* word) { return lowerState.find(word) != std::string::npos; }
 
-enum class Mode { Idle, Walk, Run, Sit, Sleep, Reach, Open, Close };
+enum class Mode { Idle, Walk, Run, Sit, Sleep, Reach, Open, Close, Happy, Angry };
 
 Mode ModeOf(const std::string& stateName) {
   const std::string s = Lower(stateName);
   if (Has(s, "close")) return Mode::Close;
   if (Has(s, "open")) return Mode::Open;
   if (Has(s, "run")) return Mode::Run;
+  if (Has(s, "happy") || Has(s, "joy")) return Mode::Happy;
+  if (Has(s, "angry") || Has(s, "hungry")) return Mode::Angry;
   if (Has(s, "walk") || Has(s, "move")) return Mode::Walk;
   if (Has(s, "sleep") || Has(s, "lie") || Has(s, "lay")) return Mode::Sleep;
   if (Has(s, "sit")) return Mode::Sit;
@@ -73,6 +75,27 @@ Vector3 GaitAngles(const std::string& part, float phase, float amp) {
   return {0, 0, 0};
 }
 
+// A pet's joy: tail up and wagging fast, head tilting, front paws lifting in turn.
+Vector3 HappyAngles(const std::string& part, float phase) {
+  const float s = std::sin(phase);
+  if (part == "Tail") return {-20, 40.0f * std::sin(2 * phase), 0};
+  if (part == "Head") return {-10, 0, 12.0f * s};
+  if (part == "LegFL") return {-30.0f * std::max(0.0f, s), 0, 0};
+  if (part == "LegFR") return {-30.0f * std::max(0.0f, -s), 0, 0};
+  if (part == "Body") return {-6.0f * std::abs(s), 0, 0};
+  if (part == "ArmL" || part == "ArmR") return {-20.0f * std::abs(s), 0, 0};
+  return {0, 0, 0};
+}
+
+// A cross or hungry pet: leaning in, head low and shaking, tail held stiff and low.
+Vector3 AngryAngles(const std::string& part, float phase) {
+  if (part == "Head") return {20, 18.0f * std::sin(2 * phase), 0};
+  if (part == "Tail") return {25, 0, 0};
+  if (part == "Body") return {8, 0, 0};
+  if (part == "LegFL" || part == "LegFR") return {12, 0, 0};
+  return {0, 0, 0};
+}
+
 }  // namespace
 
 Vector3 ProceduralPose::PartAngles(const std::string& part, const std::string& stateName, float time) {
@@ -83,6 +106,8 @@ Vector3 ProceduralPose::PartAngles(const std::string& part, const std::string& s
     case Mode::Close: return LidAngles(part, 1.0f - SmoothStep(time));
     case Mode::Walk: return GaitAngles(part, phase, 28.0f);
     case Mode::Run: return GaitAngles(part, phase, 42.0f);
+    case Mode::Happy: return HappyAngles(part, phase);
+    case Mode::Angry: return AngryAngles(part, phase);
     case Mode::Sit:
       if (part == "LegL" || part == "LegR") return {-85, 0, 0};
       // A pet folds its hind legs forward under a body that leans back.

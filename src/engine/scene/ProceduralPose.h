@@ -10,7 +10,7 @@ namespace engine {
 class Transform;
 
 // Poses a simple rig from an animation state: a walking, running, sitting or sleeping
-// character or pet, a box lid opening or closing. The rig parts are objects below this one
+// character or pet, a happy or angry pet, a box lid opening or closing. The rig parts are objects below this one
 // named "LegL", "LegR", "ArmL", "ArmR", "Head", "Tail", "Body", the four legs of a pet
 // "LegFL", "LegFR", "LegBL", "LegBR", and box lids "Lid", "LidF", "LidB", "LidL", "LidR".
 // Each part's origin is its joint (hip, shoulder, neck, hinge); the pose turns it away from
