@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "content/demo/DemoRoom.h"
+#include "content/demo/DemoWalker.h"
 #include "engine/core/World.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/RenderRegistry.h"
@@ -12,8 +14,6 @@
 #include "render/GlProgram.h"
 #include "render/Renderer.h"
 #include "render/Window.h"
-#include "render/demo/DemoRoom.h"
-#include "render/demo/DemoWalker.h"
 
 namespace {
 
@@ -44,12 +44,12 @@ void RenderFrames(benchmark::State& state, int extraItems) {
     renderer.Init();
     engine::World world;
     world.System<engine::Screen>().SetSize(kWidth, kHeight);
-    render::BuildDemoRoom(world);
+    game::BuildDemoRoom(world);
     if (extraItems > 0) {
-      render::AddDemoStock(world, extraItems);
+      game::AddDemoStock(world, extraItems);
       // Look down over the back wall at the extra racks, so that they are in view.
       engine::Object* player = world.Find("Player");
-      if (auto* walker = player->GetComponent<render::DemoWalker>()) world.Destroy(walker);
+      if (auto* walker = player->GetComponent<game::DemoWalker>()) world.Destroy(walker);
       player->transform()->SetPosition({0, 6.5f, 1.5f});
       player->transform()->SetEulerAngles({38, 0, 0});
     }

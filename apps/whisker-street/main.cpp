@@ -15,13 +15,13 @@
 #include "engine/platform/Random.h"
 #include "render/GameApp.h"
 #include "render/LaunchOptions.h"
-#include "render/demo/DemoRoom.h"
+#include "content/demo/DemoRoom.h"
 
 namespace {
 
 const char* const kGameUsage =
     "game options:\n"
-    "  --demo-room      show the renderer's demo room instead of the game\n"
+    "  --demo-room      show the demo room (every kind of thing the renderer draws) instead of the game\n"
     "  --enter-store    let the menu bot take the menu into the store (for screenshots)\n"
     "  --showroom VIEW  show every product, animal, box and furniture piece; VIEW 0 is the\n"
     "                   whole room, 1 shelves, 2 fridges, 3 pets and reptiles, 4 birds and\n"
@@ -79,8 +79,8 @@ class StartScriptInStore : public engine::ComponentT<StartScriptInStore> {
 
 bool SetUpGame(engine::World& world, const GameOptions& game) {
   if (game.demoRoom) {
-    world.scenes().Register(render::kDemoRoomIndex, render::kDemoRoomScene, render::BuildDemoRoom);
-    world.scenes().LoadScene(render::kDemoRoomScene);
+    world.scenes().Register(game::kDemoRoomIndex, game::kDemoRoomScene, game::BuildDemoRoom);
+    world.scenes().LoadScene(game::kDemoRoomScene);
     world.scenes().ProcessPending();
     return true;
   }

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <set>
 
+#include "content/demo/DemoRoom.h"
 #include "engine/core/World.h"
 #include "render/GameApp.h"
-#include "render/demo/DemoRoom.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ TEST(RenderSmoke, DemoRoomScreenshotShowsTheSceneAndThePanel) {
   opt.width = 960;
   opt.height = 540;
   const int code = render::GameApp::Run(opt, [](engine::World& world) {
-    world.scenes().Register(render::kDemoRoomIndex, render::kDemoRoomScene, render::BuildDemoRoom);
-    world.scenes().LoadScene(render::kDemoRoomScene);
+    world.scenes().Register(game::kDemoRoomIndex, game::kDemoRoomScene, game::BuildDemoRoom);
+    world.scenes().LoadScene(game::kDemoRoomScene);
     world.scenes().ProcessPending();
   });
   ASSERT_EQ(code, 0);

@@ -4,9 +4,9 @@
 #include "engine/scene/NavigationMarker.h"
 #include "engine/scene/Outline.h"
 #include "engine/scene/ProceduralPose.h"
-#include "render/demo/DemoParts.h"
+#include "content/demo/DemoParts.h"
 
-namespace render::demo {
+namespace game::demo {
 
 using engine::PrimitiveKind;
 using engine::Vector3;
@@ -86,4 +86,4 @@ void BuildBoxes(engine::World&, engine::Object* root) {
   doorMarker->worldOffset = {0, 0, 0};
 }
 
-}  // namespace render::demo
+}  // namespace game::demo

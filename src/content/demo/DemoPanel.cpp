@@ -9,9 +9,9 @@
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
-#include "render/demo/DemoParts.h"
+#include "content/demo/DemoParts.h"
 
-namespace render::demo {
+namespace game::demo {
 
 using engine::Color;
 using engine::ui::RectSpec;
@@ -110,4 +110,4 @@ void BuildPanel(engine::World& world) {
                    Hex(0xFFFFFF, 0.85f));
 }
 
-}  // namespace render::demo
+}  // namespace game::demo

@@ -1,4 +1,4 @@
-#include "render/demo/DemoWalker.h"
+#include "content/demo/DemoWalker.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 
-namespace render {
+namespace game {
 
 void DemoWalker::Start() {
   const engine::Vector3 e = transform()->eulerAngles();
@@ -34,4 +34,4 @@ void DemoWalker::Update() {
   transform()->SetPosition(p);
 }
 
-}  // namespace render
+}  // namespace game

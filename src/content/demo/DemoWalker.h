@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 
-namespace render {
+namespace game {
 
 // Walks and looks around the demo room with the input's axes: "Horizontal" and
 // "Vertical" move, "Mouse X" and "Mouse Y" turn, "Run" hurries.
@@ -15,4 +15,4 @@ class DemoWalker : public engine::ComponentT<DemoWalker> {
   void Update() override;
 };
 
-}  // namespace render
+}  // namespace game

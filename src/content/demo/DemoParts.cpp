@@ -1,8 +1,8 @@
-#include "render/demo/DemoParts.h"
+#include "content/demo/DemoParts.h"
 
 #include "engine/scene/ShapeBuilder.h"
 
-namespace render::demo {
+namespace game::demo {
 
 // The demo room builds from the same shape helpers as the game's content.
 engine::MeshRenderer* Part(engine::Object* parent, const std::string& name, engine::PrimitiveKind kind,
@@ -18,4 +18,4 @@ engine::Object* Group(engine::Object* parent, const std::string& name, const eng
 
 engine::Color Hex(unsigned rgb, float alpha) { return engine::shapes::Hex(rgb, alpha); }
 
-}  // namespace render::demo
+}  // namespace game::demo

@@ -3,9 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/WorldText.h"
-#include "render/demo/DemoParts.h"
+#include "content/demo/DemoParts.h"
 
-namespace render::demo {
+namespace game::demo {
 
 using engine::Color;
 using engine::PrimitiveKind;
@@ -113,4 +113,4 @@ void BuildRacks(engine::World&, engine::Object* root) {
   Rack(root, "RackB", {1.2f, 0, 4.65f}, 1);
 }
 
-}  // namespace render::demo
+}  // namespace game::demo

@@ -1,9 +1,9 @@
 #include "engine/core/World.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ProceduralPose.h"
-#include "render/demo/DemoParts.h"
+#include "content/demo/DemoParts.h"
 
-namespace render::demo {
+namespace game::demo {
 
 using engine::Color;
 using engine::PrimitiveKind;
@@ -72,4 +72,4 @@ void BuildCharacters(engine::World&, engine::Object* root) {
   Cat(root, {-0.15f, 0, 0.55f}, -80);
 }
 
-}  // namespace render::demo
+}  // namespace game::demo

@@ -1,9 +1,9 @@
 #include "engine/core/World.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/WorldText.h"
-#include "render/demo/DemoParts.h"
+#include "content/demo/DemoParts.h"
 
-namespace render::demo {
+namespace game::demo {
 
 using engine::PrimitiveKind;
 
@@ -62,4 +62,4 @@ void BuildRoom(engine::World&, engine::Object* root) {
   glass->castShadows = false;
 }
 
-}  // namespace render::demo
+}  // namespace game::demo

@@ -1,4 +1,4 @@
-#include "render/demo/DemoRoom.h"
+#include "content/demo/DemoRoom.h"
 
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -6,10 +6,10 @@
 #include "engine/scene/Light.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/RenderSettings.h"
-#include "render/demo/DemoParts.h"
-#include "render/demo/DemoWalker.h"
+#include "content/demo/DemoParts.h"
+#include "content/demo/DemoWalker.h"
 
-namespace render {
+namespace game {
 
 using engine::PrimitiveKind;
 using engine::Vector3;
@@ -101,4 +101,4 @@ void AddDemoStock(engine::World& world, int count) {
   }
 }
 
-}  // namespace render
+}  // namespace game

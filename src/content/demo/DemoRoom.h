@@ -4,7 +4,7 @@ namespace engine {
 class World;
 }
 
-namespace render {
+namespace game {
 
 // A small shop room that shows what the renderer draws: floor, walls, racks with stock, a
 // counter, cardboard boxes (one outlined, one open), a cat and a customer posed from
@@ -20,4 +20,4 @@ constexpr int kDemoRoomIndex = 90;
 // Adds `count` extra product items on extra racks (for the frame-time benchmark).
 void AddDemoStock(engine::World& world, int count);
 
-}  // namespace render
+}  // namespace game

@@ -10,7 +10,7 @@ class World;
 class MeshRenderer;
 }  // namespace engine
 
-namespace render::demo {
+namespace game::demo {
 
 // A child object drawn as one shape: placed at `position` in its parent, sized `size`.
 engine::MeshRenderer* Part(engine::Object* parent, const std::string& name, engine::PrimitiveKind kind,
@@ -30,4 +30,4 @@ void BuildPanel(engine::World& world);
 // One rack of shelves at `position` facing -Z, filled with rows of products.
 engine::Object* Rack(engine::Object* parent, const std::string& name, const engine::Vector3& position, int variant);
 
-}  // namespace render::demo
+}  // namespace game::demo
