@@ -7,7 +7,9 @@
 
 #include "animals/AnimalHealth.h"
 #include "animals/AnimalStateManager.h"
+#include "app/AudioManager.h"
 #include "app/ShellFixture.h"
+#include "content/LastingServices.h"
 #include "content/store/AnimalModels.h"
 #include "content/store/FurnitureModels.h"
 #include "data/SharedGameData.h"
@@ -148,6 +150,26 @@ TEST_F(AnimalStateManagerTest, TimedStatesHandBackToDecidingWhenTheirTimeIsUp) {
     StepSeconds(1.0);
     EXPECT_EQ(pet->currentState, &pet->decisionState);
   }
+}
+
+TEST_F(AnimalStateManagerTest, AHappyPetIsHeardOnceEachTimeItShowsItsJoy) {
+  AnimalStateManager* pet = PetInCage();
+  const auto plays = [&] {
+    int n = 0;
+    for (const auto& r : Audio().Records(engine::AudioRecord::Kind::Play)) n += r.clip == "pet_happy";
+    return n;
+  };
+  pet->ChangeState(pet->happyState);
+  Step();
+  EXPECT_EQ(plays(), 0) << "without the shared sound player the pet is silent";
+  MakeAudioManager(*world);
+  Step();
+  pet->ChangeState(pet->happyState);
+  Step();
+  EXPECT_EQ(plays(), 1);
+  pet->ChangeState(pet->lieState);
+  StepSeconds(2);
+  EXPECT_EQ(plays(), 1) << "lying down is quiet";
 }
 
 TEST_F(AnimalStateManagerTest, APetInABoxSitsUntilSomeoneMovesIt) {

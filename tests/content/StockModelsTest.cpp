@@ -119,6 +119,8 @@ TEST_F(StockModelsTest, PetsCarryTheirBehaviourAndEveryAnimalItsAnimator) {
       EXPECT_EQ(built.manager->animator.get(), built.animator);
       ASSERT_NE(built.manager->health.get(), nullptr);
       EXPECT_EQ(built.manager->health->healthPref, std::string("PetHealth_") + EnumName(product->productType));
+      ASSERT_NE(built.manager->happyClip, nullptr);
+      EXPECT_EQ(built.manager->happyClip->name(), "pet_happy");
       for (const char* leg : {"LegFL", "LegFR", "LegBL", "LegBR", "Head"})
         EXPECT_NE(built.model->Child(leg) ? built.model->Child(leg) : built.model->Child(std::string("Body/") + leg),
                   nullptr)

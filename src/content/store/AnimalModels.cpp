@@ -4,6 +4,7 @@
 #include "animals/AnimalStateManager.h"
 #include "data/EnumNames.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ProceduralPose.h"
@@ -169,6 +170,20 @@ void FourLegged(engine::Object* root, const Figure& f) {
   AddTail(root, f, hip);
 }
 
+// Four legs hung from the hips and shoulders, splayed outwards by `slant` degrees.
+struct Stance {
+  float spreadX, spreadZ, hip, thickness, length, outward, slant;
+};
+
+void Feet(engine::Object* root, const Stance& s, const Color& colour) {
+  for (const char* name : {"LegFL", "LegFR", "LegBL", "LegBR"}) {
+    const float x = name[4] == 'L' ? -1.0f : 1.0f, z = name[3] == 'F' ? 1.0f : -1.0f;
+    engine::Object* joint = Group(root, name, {x * s.spreadX, s.hip, z * s.spreadZ});
+    Part(joint, "Foot", PrimitiveKind::Capsule, {x * s.outward, -s.hip / 2, 0}, {s.thickness, s.length, s.thickness}, colour,
+         {0, 0, -x * s.slant});
+  }
+}
+
 // Gecko, bearded dragon, iguana: a low body, legs out to the sides and a long tail.
 void Lizard(engine::Object* root, const Figure& f) {
   const float l = f.length, w = f.width, hip = f.legs + w * 0.3f;
@@ -188,12 +203,7 @@ void Lizard(engine::Object* root, const Figure& f) {
   engine::Object* head = Group(body, "Head", {0, w * 0.05f, l * 0.72f});
   Part(head, "Skull", PrimitiveKind::Sphere, {0, 0, w * 0.3f}, {w * 0.8f, w * 0.55f, w * 1.1f}, Hex(f.fur));
   Eyes(head, w * 0.3f, w * 0.12f, w * 0.4f, w * 0.16f);
-  for (const char* name : {"LegFL", "LegFR", "LegBL", "LegBR"}) {
-    const float x = name[4] == 'L' ? -1.0f : 1.0f, z = name[3] == 'F' ? 1.0f : -1.0f;
-    engine::Object* joint = Group(root, name, {x * w * 0.45f, hip, z * l * 0.25f});
-    Part(joint, "Foot", PrimitiveKind::Capsule, {x * w * 0.12f, -hip / 2, 0}, {w * 0.22f, hip + w * 0.1f, w * 0.22f},
-         Hex(f.fur), {0, 0, -x * 25});
-  }
+  Feet(root, {w * 0.45f, l * 0.25f, hip, w * 0.22f, hip + w * 0.1f, w * 0.12f, 25}, Hex(f.fur));
   engine::Object* tail = Group(root, "Tail", {0, hip, -l * 0.3f}, {8, 0, 0});
   Part(tail, "Tip", PrimitiveKind::Cone, {0, 0, -l * 0.35f}, {w * 0.5f, l * 0.75f, w * 0.4f}, Hex(f.fur), {-90, 0, 0});
 }
@@ -226,11 +236,7 @@ void Turtle(engine::Object* root, const Figure& f) {
   engine::Object* head = Group(body, "Head", {0, w * 0.1f, l * 0.5f});
   Part(head, "Skull", PrimitiveKind::Sphere, {0, 0, w * 0.12f}, {w * 0.35f, w * 0.3f, w * 0.4f}, Hex(f.belly));
   Eyes(head, w * 0.1f, w * 0.06f, w * 0.27f, w * 0.06f);
-  for (const char* name : {"LegFL", "LegFR", "LegBL", "LegBR"}) {
-    const float x = name[4] == 'L' ? -1.0f : 1.0f, z = name[3] == 'F' ? 1.0f : -1.0f;
-    engine::Object* joint = Group(root, name, {x * w * 0.38f, hip, z * l * 0.32f});
-    Part(joint, "Foot", PrimitiveKind::Capsule, {0, -hip / 2, 0}, {w * 0.2f, hip + 0.01f, w * 0.2f}, Hex(f.belly));
-  }
+  Feet(root, {w * 0.38f, l * 0.32f, hip, w * 0.2f, hip + 0.01f, 0, 0}, Hex(f.belly));
   engine::Object* tail = Group(root, "Tail", {0, hip, -l * 0.5f});
   Part(tail, "Tip", PrimitiveKind::Cone, {0, 0, -w * 0.08f}, {w * 0.1f, w * 0.2f, w * 0.1f}, Hex(f.belly), {-90, 0, 0});
 }
@@ -318,6 +324,8 @@ engine::Animator* AddAnimator(engine::Object* model) {
   return animator;
 }
 
+constexpr const char* kPetHappyClip = "pet_happy";
+
 AnimalStateManager* AddBehaviour(engine::Object* pet, engine::Animator* animator, const ProductDataSO& product) {
   auto* health = pet->AddComponent<AnimalHealth>();
   health->UseKey(std::string("PetHealth_") + EnumName(product.productType));
@@ -326,6 +334,7 @@ AnimalStateManager* AddBehaviour(engine::Object* pet, engine::Animator* animator
   manager->animator = animator;
   // A cage is about 60 cm across: a stroll, not a dash.
   manager->moveSpeed = 0.18f;
+  manager->happyClip = pet->world()->System<engine::AudioSystem>().Clip(kPetHappyClip);
   return manager;
 }
 

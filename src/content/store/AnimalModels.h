@@ -19,7 +19,8 @@ struct AnimalModel {
   // and "Happy" (all looping); a new animal stands in "Idle".
   engine::Animator* animator = nullptr;
   // Pets only (storage Pet): the behaviour on `parent`, next to its AnimalHealth, wired to
-  // `animator`; its moveSpeed suits a cage and its health key is "PetHealth_<type name>".
+  // `animator`; its moveSpeed suits a cage, its health key is "PetHealth_<type name>" and
+  // its happyClip the sound "pet_happy".
   // Null for fish, birds and reptiles, which never run a state machine.
   AnimalStateManager* manager = nullptr;
 };
