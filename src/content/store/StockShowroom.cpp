@@ -148,7 +148,7 @@ View ViewOf(ShowroomView view) {
   switch (view) {
     case ShowroomView::Shelves: return {{-5.75f, 1.35f, 3.1f}, {10, 0, 0}, 55};
     case ShowroomView::Fridges: return {{-1.1f, 1.3f, 3.2f}, {6, 0, 0}, 52};
-    case ShowroomView::Pets: return {{3.7f, 1.2f, 2.1f}, {12, 0, 0}, 55};
+    case ShowroomView::Pets: return {{3.7f, 1.25f, 2.9f}, {10, 0, 0}, 56};
     case ShowroomView::BirdsFish: return {{7.8f, 1.25f, 2.6f}, {6, 0, 0}, 55};
     case ShowroomView::Boxes: return {{0.3f, 2.0f, 5.4f}, {30, 0, 0}, 58};
     default: return {{1.0f, 2.6f, 9.5f}, {14, 0, 0}, 60};
