@@ -7,7 +7,7 @@
 #include "app/GameBootstrap.h"
 #include "app/MenuBot.h"
 #include "content/GameScenes.h"
-#include "content/store/StockShowroom.h"
+#include "content/demo/StockShowroom.h"
 #include "data/SharedGameData.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScriptPlayer.h"

@@ -8,6 +8,7 @@
 
 #include "animals/AnimalHealth.h"
 #include "animals/AnimalStateManager.h"
+#include "content/demo/StockShowroom.h"
 #include "content/store/AnimalModels.h"
 #include "content/store/BoxModels.h"
 #include "content/store/FurnitureModels.h"
@@ -258,6 +259,21 @@ TEST_F(StockModelsTest, BoxFlapsOpenAndCloseWithTheAnimator) {
     for (int i = 0; i < 20; ++i) world.Step(1 / 30.f);
     EXPECT_NEAR(FlapTurn(box), 0, 1) << "shut again";
     world.Destroy(root);
+  }
+}
+
+TEST_F(StockModelsTest, TheShowroomStocksEveryCabinetAndPricesIt) {
+  BuildStockShowroom(world, ShowroomView::Overview);
+  world.Step(1 / 60.f);
+  for (const FurnitureStorageInfo& storage : catalogue().furnitureStorageList) {
+    engine::Object* piece = world.Find(std::string(kStockShowroomScene) + "/" + EnumName(storage.furnitureType));
+    ASSERT_NE(piece, nullptr) << EnumName(storage.furnitureType);
+    for (int c = 0; c < storage.cabinetCount; ++c) {
+      engine::Object* cabinet = piece->Child("Model/Cabinet" + std::to_string(c));
+      EXPECT_GT(cabinet->Child("Products")->transform()->childCount(), 0) << c;
+      EXPECT_TRUE(cabinet->Child("PricePlate")->activeSelf());
+      EXPECT_EQ(cabinet->Child("PricePlate/PricePlateText")->GetComponent<engine::WorldText>()->text.rfind('$', 0), 0u);
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-#include "content/store/StockShowroom.h"
+#include "content/demo/StockShowroom.h"
 
 #include <vector>
 
