@@ -3,9 +3,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/WallClock.h"
+
 const char* kSimUsage =
     "usage: whisker-sim [check-save] [--data-dir DIR] [--seed N] [--seconds S] [--dt S]\n"
-    "                   [--report FILE] [--input FILE] [--width W] [--height H] [--quiet]\n";
+    "                   [--report FILE] [--input FILE] [--width W] [--height H]\n"
+    "                   [--now YYYY-MM-DDTHH:MM:SS] [--quiet]\n";
 
 namespace {
 
@@ -31,6 +34,7 @@ bool ParseSeed(const std::string& text, uint32_t& out) {
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
   SimOptions o;
+  o.now = engine::WallClock::DefaultSimulatedStart();
   size_t i = 0;
   if (!args.empty() && args[0] == "check-save") {
     o.command = "check-save";
@@ -65,6 +69,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         error = a + " needs a whole number of pixels from 16 to 16384, not '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--now") {
+      if (!value(v)) return std::nullopt;
+      const auto now = engine::WallClock::ParseIso(v);
+      if (!now) {
+        error = "--now needs a date and time such as 2026-03-02T09:00:00, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.now = *now;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseSeed(v, o.seed)) {

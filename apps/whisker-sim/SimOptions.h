@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DateTime.h"
+
 // Command line of whisker-sim.
 struct SimOptions {
   std::string command;      // "" (run the game) or "check-save"
@@ -16,6 +18,8 @@ struct SimOptions {
   int width = 1280;         // the screen the UI, the camera and the input share
   int height = 720;
   bool quiet = false;
+  // Where the run's wall clock starts (--now); it then advances with the frames.
+  engine::DateTime now;
 };
 
 // Parses argv; on a bad option returns nullopt and sets `error` to a one-line message.

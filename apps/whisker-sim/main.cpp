@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,8 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/SaveQueue.h"
 #include "engine/scene/Screen.h"
+#include "engine/platform/WallClock.h"
+#include "engine/platform/WallClockDriver.h"
 #include "player/PlayerReport.h"
 #include "store/StoreReport.h"
 
@@ -87,6 +90,9 @@ int RunGame(const SimOptions& opt) {
   // One screen for the UI layout, the camera and the input, as the window has.
   world.System<engine::Screen>().SetSize(opt.width, opt.height);
   world.System<engine::Input>().SetScreenSize(opt.width, opt.height);
+  // A headless run keeps its own time: "now" starts at --now and passes with the frames.
+  engine::WallClock::UseSimulated(opt.now);
+  world.AddSystem(std::make_unique<engine::WallClockDriver>());
   if (!game::GameBootstrap::Start(world)) return 1;
   auto* bot = world.CreateObject("MenuBot")->AddComponent<game::MenuBot>();
   engine::Ref<game::MenuBot> botRef(bot);

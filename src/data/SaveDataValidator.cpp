@@ -5,6 +5,7 @@
 
 #include "data/DeliveryDueTime.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/WallClock.h"
 
 namespace game {
 
@@ -196,7 +197,7 @@ bool SaveDataValidator::CheckLine(PendingDeliveryData& line, const std::string& 
     // The order was paid for: deliver it at once rather than lose it.
     report.Clamp(path + ".deliveryDateTime: \"" + line.deliveryDateTime.substr(0, 40) +
                  "\" is not a date and time; due now");
-    line.deliveryDateTime = DeliveryDueTime::Format(engine::DateTime::Now());
+    line.deliveryDateTime = DeliveryDueTime::Format(engine::WallClock::Now());
   }
   return true;
 }
