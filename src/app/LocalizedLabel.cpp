@@ -27,7 +27,9 @@ void LocalizedLabel::SetTerm(std::string newTerm) {
 void LocalizedLabel::Refresh() {
   auto* text = GetComponent<engine::ui::Text>();
   if (!text || term.empty()) return;
-  text->SetText(engine::Localization::Shared().Get(term));
+  std::string shown = engine::Localization::Shared().Get(term);
+  if (const size_t at = shown.find("{0}"); !argument.empty() && at != std::string::npos) shown.replace(at, 3, argument);
+  text->SetText(std::move(shown));
 }
 
 }  // namespace game

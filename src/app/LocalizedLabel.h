@@ -11,6 +11,8 @@ namespace game {
 class LocalizedLabel : public engine::ComponentT<LocalizedLabel> {
  public:
   std::string term;
+  // Put in place of "{0}" in the translation (a level, a count), when not empty.
+  std::string argument;
 
   void OnEnable() override;
   void OnDisable() override;

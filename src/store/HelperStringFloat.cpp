@@ -50,6 +50,18 @@ std::string HelperStringFloat::TwoDecimals(float value) {
 
 std::string HelperStringFloat::GetDollarString(float value) { return "$" + TwoDecimals(value); }
 
+std::string HelperStringFloat::GetGeneralString(float value) {
+  if (!std::isfinite(value)) return "0";
+  char buf[64];
+  // Seven significant digits, as a single-precision number prints in the general form;
+  // %g leaves out trailing zeros by itself. snprintf would follow the C locale's
+  // separator, so to_chars is used.
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+  if (res.ec != std::errc()) return "0";
+  std::string text(buf, res.ptr);
+  return text == "-0" ? "0" : text;
+}
+
 std::string HelperStringFloat::GetNormalString(int32_t value) { return std::to_string(value); }
 
 std::string HelperStringFloat::GetNormalString(float value) { return TwoDecimals(value); }

@@ -19,6 +19,10 @@ class HelperStringFloat {
   // The value rounded to whole cents.
   static float ConvertFloatUp2PointValue(float value);
 
+  // The value in the general number form: up to seven significant digits, no trailing
+  // zeros ("48", "12.5", "0.25"), a point as separator. The ordering screen's item totals.
+  static std::string GetGeneralString(float value);
+
   // The value rounded to cents as a decimal text with two decimals. Halves round away from
   // zero on the value as written (0.005 gives 0.01, 1.005 gives 1.01), not on its binary
   // approximation; a value that is not finite gives "0.00".

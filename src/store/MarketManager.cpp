@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "app/AudioManager.h"
+#include "delivery/DeliveryBuilder.h"
 #include "app/GA_Manager.h"
 #include "data/SharedGameData.h"
 #include "engine/core/Object.h"
@@ -76,6 +77,8 @@ void MarketManager::VisitRefs(engine::RefVisitor& v) {
   v(objectivePanel)(objectivePanelTick)(objectiveRect)(objectiveHeader)(objectiveDescriptionText);
   v(dBoxContentPanel)(dBoxContentImage)(dBoxContentName)(dBoxContentCount);
   v(cashierServicePurchasedPanel)(pausePanel)(blackCoverPanel)(playerInteractionHandler)(playerInventory);
+  v(discountBillText)(beforeDiscountText)(discountButton)(cartItemPrefab)(cartPrefabParent)(deliveryBuilder);
+  v(orderingStore)(cartList)(totalBillTextList);
   v(adsManager)(licenseHandler)(expansionHandler)(cashierSystem)(deliveryHandler)(objectiveManager)(challengeSystem);
 }
 
@@ -86,7 +89,10 @@ engine::World* MarketManager::world() const { return object() ? object()->world(
 engine::Routine MarketManager::StartRoutine() {
   SetValuesData();
   SetUIData();
+  OnClickClearCart();
   HideAlertMessage();
+  // The deliveries still on their way when the game was closed are scheduled again.
+  if (DeliveryBuilder* builder = Builder()) co_await builder->StartPendingDeliveries();
   co_await engine::Wait(0.5);
   if (objectivePanelTick) {
     objectivePanelTick->transform()->SetLocalScale({0, 0, 0});

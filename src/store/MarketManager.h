@@ -1,7 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "data/DeliveryBoxDataSO.h"
+#include "delivery/DeliveryBuilder.h"
+#include "delivery/IOrderingStore.h"
 #include "data/LicenseType.h"
 #include "data/SaveDataWriter.h"
 #include "data/DuringGameData.h"
@@ -11,11 +15,13 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/Inventory.h"
 #include "player/PlayerInteractionHanlder.h"
+#include "store/CartHandler.h"
 #include "store/StorePartners.h"
 
 namespace game {
@@ -24,7 +30,8 @@ namespace game {
 // (cash and energy) with its counting displays and fly-in texts, writes the balances
 // through to the store-wide record, posts alerts, drives the objective and box-content
 // panels, and offers the spending operations of licences, expansions, the cashier and
-// delivery skips, and the advert top-ups.
+// delivery skips, and the advert top-ups. It also holds the ordering computer's cart and
+// buys it (MarketManagerCart.cpp).
 class MarketManager : public engine::ComponentT<MarketManager> {
  public:
   static MarketManager* instance;
@@ -82,6 +89,22 @@ class MarketManager : public engine::ComponentT<MarketManager> {
 
   int currentDay = 0;
   bool ifDoingTask = false;  // a purchase has just completed an objective
+
+  // --- the ordering computer's cart ---
+  std::vector<engine::Ref<CartHandler>> cartList;  // rows in the order they were added
+  float totalBillAmount = 0;
+  float discountBillAmount = 0;  // whole dollars
+  engine::Ref<engine::ui::Text> discountBillText;
+  engine::Ref<engine::ui::Text> beforeDiscountText;
+  std::vector<engine::Ref<engine::ui::Text>> totalBillTextList;
+  engine::Ref<engine::ui::Button> discountButton;
+  engine::Ref<engine::Object> cartItemPrefab;       // the row template
+  engine::Ref<engine::Transform> cartPrefabParent;  // the cart view
+  engine::Ref<DeliveryBuilder> deliveryBuilder;
+  engine::Ref<IOrderingStore> orderingStore;        // found in the scene when not set
+
+  // The day's spending on orders, for the day summary.
+  float supplyCostValue = 0;
 
   // --- the player and the partners of the spending operations ---
   engine::Ref<PlayerInteractionHanlder> playerInteractionHandler;
@@ -162,6 +185,22 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   void OnClickHome();
   // Hides the pause panel; the reload itself is the scene flow's.
   void OnClickRestart();
+  // --- the ordering computer and its cart ---
+  void OnClickOpenStore();
+  void OnClickCloseStore();
+  void AddProductToList(std::shared_ptr<DeliveryBoxDataSO> deliverBoxSO);
+  void UpdateTotalBillText();
+  void OnClickClearCart();
+  void RemoveDeliveryReqListProduct(int index);
+  // Takes a row out of the cart by its identity; a row no longer in the cart changes nothing.
+  void RemoveCartRow(CartHandler* row);
+  void OnClickBuyCart();
+  void WatchAdForCartDiscount();
+  void DiscountReward();
+  void SubmitDeliveryRequest(const std::vector<std::shared_ptr<DeliveryBoxDataSO>>& newDeliveryRequest);
+  void RemoveAllEmptyBoxes();
+  IOrderingStore* OrderingStore();
+  DeliveryBuilder* Builder();
 
   // The touch controls on (reset first) or off, as cabinets and the camera turns want.
   void PlayerInputStatus(bool status);
@@ -178,6 +217,9 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   void PlayFlyIn(engine::ui::Text* text, engine::Transform* start, engine::Transform* end,
                  engine::TweenHandle& handle);
   void SaveStoreData();
+  bool CanDeliverCart();
+  void BookPurchase(float price);
+  void CheckObjectivesAfterPurchase(bool hasFurniture);
   void ReportChallenge(HubChallenge type, int amount);
   bool CompleteObjectiveIf(HubObjectiveTask task);
   // Runs `reward` after a rewarded advert, when an advertising component exists.

@@ -21,6 +21,7 @@ struct StoreAlerts {
   static constexpr const char* kEmptyCart = "AlertMsg.EmptyCart";                    // red
   static constexpr const char* kNoEmptyBoxTerm = "AlertMsg.NoEmptyBox";              // yellow
   static constexpr const char* kEmptyBoxDiscarded = "AlertMsg.EmptyBoxDiscarded";    // green, after the count
+  static constexpr const char* kCannotDeliver = "AlertMsg.CannotDeliver";            // red: a line has no box
   static constexpr const char* kNotEnoughStoreLevel = "AlertMsg.NotEnoughStoreLevel";// red
   static constexpr const char* kGetCashAtm = "AlertMsg.GetCashAtm";                  // green
   static constexpr const char* kHireCashier = "AlertMsg.HireCashier";                // red

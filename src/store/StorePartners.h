@@ -56,17 +56,19 @@ class IDeliverySkip {
 };
 
 // The objective kinds a purchase of the hub can complete.
-enum class HubObjectiveTask { BuyLicense, BuyExpansion };
+enum class HubObjectiveTask { BuyLicense, BuyExpansion, BuyFurniture };
 
 class IObjectiveProgress {
  public:
   virtual ~IObjectiveProgress() = default;
   virtual bool IsCurrentTask(HubObjectiveTask task) const = 0;
   virtual void CompleteObjective() = 0;
+  // Shows the next objective after `waitSeconds` (a purchase made with empty shelves).
+  virtual void StartObjectiveRoutine(float /*waitSeconds*/) {}
 };
 
 // The challenge kinds the hub feeds.
-enum class HubChallenge { SpendCash, SpendEnergy, BuyLicense, BuyExpansion };
+enum class HubChallenge { SpendCash, SpendEnergy, BuyLicense, BuyExpansion, BuyProductBox, BuyFurnitureBox };
 
 class IChallengeProgress {
  public:

@@ -22,6 +22,13 @@ void UIManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+void UIManager::Start() { ResetAllScreensUI(); }
+
+void UIManager::VisitRefs(engine::RefVisitor& v) {
+  v(storeParent)(atmPanel)(adsManager)(storeButtonList)(storeScreensList)(mainProductList)(mainButtonList);
+  v(animalCategoryBar)(animalList)(animalButtonList)(licenseList)(licenseSubButtonList);
+}
+
 void UIManager::ShowStoreUI() {
   if (storeParent) storeParent->SetActive(true);
 }
@@ -29,6 +36,47 @@ void UIManager::ShowStoreUI() {
 void UIManager::CloseStoreUI() {
   if (storeParent) storeParent->SetActive(false);
 }
+
+bool UIManager::IsStoreUIOpen() const { return storeParent && storeParent->activeInHierarchy(); }
+
+void UIManager::OpenStoreFromTop() {
+  ShowStoreUI();
+  SelectStoreScreen(3);
+}
+
+void UIManager::ResetAllScreensUI() {
+  SelectStoreScreen(0);
+  SelectMainProductScreen(0);
+  SelectAnimalScreen(0);
+  SelectLicenseScreen(0);
+}
+
+void UIManager::SelectStoreScreen(int index) {
+  for (auto& page : storeScreensList)
+    if (page) page->SetActive(false);
+  const size_t i = static_cast<size_t>(index);
+  if (index >= 0 && i < storeScreensList.size() && storeScreensList[i]) storeScreensList[i]->SetActive(true);
+  for (size_t b = 0; b < storeButtonList.size(); ++b)
+    if (storeButtonList[b] && b < unSelectedList.size()) storeButtonList[b]->sprite = unSelectedList[b];
+  if (index >= 0 && i < storeButtonList.size() && storeButtonList[i] && i < selectedList.size())
+    storeButtonList[i]->sprite = selectedList[i];
+  selectedStore_ = index;
+}
+
+void UIManager::SelectSubScreen(std::vector<engine::Ref<engine::Object>>& pages,
+                                std::vector<engine::Ref<engine::ui::Graphic>>& buttons, int index) {
+  for (auto& page : pages)
+    if (page) page->SetActive(false);
+  const size_t i = static_cast<size_t>(index);
+  if (index >= 0 && i < pages.size() && pages[i]) pages[i]->SetActive(true);
+  for (auto& b : buttons)
+    if (b) b->color = unSelectColor;
+  if (index >= 0 && i < buttons.size() && buttons[i]) buttons[i]->color = selectColor;
+}
+
+void UIManager::SelectMainProductScreen(int index) { SelectSubScreen(mainProductList, mainButtonList, index); }
+void UIManager::SelectAnimalScreen(int index) { SelectSubScreen(animalList, animalButtonList, index); }
+void UIManager::SelectLicenseScreen(int index) { SelectSubScreen(licenseList, licenseSubButtonList, index); }
 
 void UIManager::ChangeLanguage() { onLanguageUpdate.Invoke(); }
 

@@ -1,5 +1,11 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/core/Event.h"
 #include "store/StorePartners.h"
 
@@ -11,13 +17,31 @@ namespace game {
 
 class PlayerInteractionHanlder;
 
-// The store scene's single screen manager: the ordering screen, the cash machine panel and
-// the language-change notification that every translated text listens to.
+// The store scene's single screen manager: the ordering screen with its tabs (products,
+// animals, furniture, licences) and their sub-pages, the cash machine panel and the
+// language-change notification that every translated text listens to.
+//
+// Selecting a tab shows its page alone and gives every tab button its unselected picture,
+// then the chosen one its selected picture; a sub-page selection colours its buttons the
+// same way with unSelectColor and selectColor.
 class UIManager : public engine::ComponentT<UIManager> {
  public:
   static UIManager* instance;
 
   engine::Ref<engine::Object> storeParent;  // the ordering screen
+  std::vector<engine::Ref<engine::ui::Image>> storeButtonList;  // the tab buttons' pictures
+  std::vector<std::string> selectedList;                        // by tab index
+  std::vector<std::string> unSelectedList;
+  std::vector<engine::Ref<engine::Object>> storeScreensList;    // the pages, by tab index
+  std::vector<engine::Ref<engine::Object>> mainProductList;     // product sub-pages
+  std::vector<engine::Ref<engine::ui::Graphic>> mainButtonList;
+  engine::Ref<engine::Object> animalCategoryBar;
+  std::vector<engine::Ref<engine::Object>> animalList;          // animal sub-pages
+  std::vector<engine::Ref<engine::ui::Graphic>> animalButtonList;
+  std::vector<engine::Ref<engine::Object>> licenseList;         // licence sub-pages
+  std::vector<engine::Ref<engine::ui::Graphic>> licenseSubButtonList;
+  engine::Color selectColor{1, 1, 1, 1};
+  engine::Color unSelectColor{0, 0, 0, 1};
   engine::Ref<engine::Object> atmPanel;     // the cash machine panel
   engine::Ref<IAdvertising> adsManager;     // found in the scene when not set
 
@@ -26,10 +50,19 @@ class UIManager : public engine::ComponentT<UIManager> {
 
   void Awake() override;
   void OnDestroy() override;
-  void VisitRefs(engine::RefVisitor& v) override { v(storeParent)(atmPanel)(adsManager); }
+  void Start() override;
+  void VisitRefs(engine::RefVisitor& v) override;
 
   void ShowStoreUI();
   void CloseStoreUI();
+  void OpenStoreFromTop();
+  void ResetAllScreensUI();
+  void SelectStoreScreen(int index);
+  void SelectMainProductScreen(int index);
+  void SelectAnimalScreen(int index);
+  void SelectLicenseScreen(int index);
+  bool IsStoreUIOpen() const;
+  int selectedStoreScreen() const { return selectedStore_; }
   void ChangeLanguage();
 
   // The cash machine: a free top-up of 50 cash for watching a rewarded advert.
@@ -41,7 +74,10 @@ class UIManager : public engine::ComponentT<UIManager> {
  private:
   IAdvertising* Advertising();
   PlayerInteractionHanlder* InteractionHandler() const;
+  void SelectSubScreen(std::vector<engine::Ref<engine::Object>>& pages,
+                       std::vector<engine::Ref<engine::ui::Graphic>>& buttons, int index);
   engine::Event<>::Id localizationSub_ = 0;
+  int selectedStore_ = 0;
 };
 
 }  // namespace game

@@ -36,6 +36,14 @@ TEST(HelperStringFloatTest, NormalStrings) {
   EXPECT_EQ(HelperStringFloat::GetNormalString(-0.125f), "-0.13");
 }
 
+TEST(HelperStringFloatTest, GeneralStringsDropTrailingZerosAndKeepSevenDigits) {
+  const std::pair<float, const char*> cases[] = {{48, "48"},           {12.5f, "12.5"},  {0.25f, "0.25"},
+                                                {10.8f, "10.8"},       {0, "0"},         {-0.0f, "0"},
+                                                {32.4f, "32.4"},       {1234567, "1234567"},
+                                                {std::numeric_limits<float>::infinity(), "0"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(HelperStringFloat::GetGeneralString(value), text) << value;
+}
+
 TEST(HelperStringFloatTest, RoundsToWholeCents) {
   EXPECT_FLOAT_EQ(HelperStringFloat::ConvertFloatUp2PointValue(1250), 12.5f);
   EXPECT_FLOAT_EQ(HelperStringFloat::ConvertFloatUp2PointValue(-5), -0.05f);

@@ -119,6 +119,7 @@ TEST_F(SpendingTest, EnergyRefusalsShowTheLowEnergyPanel) {
   MakeHub(1000, 4);
   FakeStorePartners* partners = AddPartners();
   auto* delivery = world.CreateObject("Delivery")->AddComponent<FakeDelivery>();
+  hub->deliveryHandler = delivery;  // in place of the store's own handler
   struct Case {
     const char* name;
     std::function<void()> act;
@@ -165,6 +166,7 @@ TEST_F(SpendingTest, CashierServiceAndDeliverySkipSpendEnergy) {
   MakeHub(0, 40);
   FakeStorePartners* partners = AddPartners();
   auto* delivery = world.CreateObject("Delivery")->AddComponent<FakeDelivery>();
+  hub->deliveryHandler = delivery;  // in place of the store's own handler
   UIManager::instance->ShowStoreUI();
   hub->PurchaseCashierService();
   EXPECT_EQ(hub->playerEnergy, 10);
@@ -180,6 +182,7 @@ TEST_F(SpendingTest, CashierServiceAndDeliverySkipSpendEnergy) {
 TEST_F(SpendingTest, AdvertTopUpsNeedTheAdvertisingComponentAndACompletedAdvert) {
   MakeHub(10, 10);
   auto* delivery = world.CreateObject("Delivery")->AddComponent<FakeDelivery>();
+  hub->deliveryHandler = delivery;  // in place of the store's own handler
   // No advertising component: nothing happens.
   hub->WatchAdForCash();
   hub->WatchAdForEnergy();

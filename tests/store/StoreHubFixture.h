@@ -51,6 +51,8 @@ class FakeStorePartners : public engine::ComponentT<FakeStorePartners>,
   int servicePurchased = 0;
   bool objectiveIsLicense = false;
   bool objectiveIsExpansion = false;
+  bool objectiveIsFurniture = false;
+  std::vector<float> objectiveRoutines;  // waits of the objective routines started
   int objectivesCompleted = 0;
   std::vector<std::pair<HubChallenge, int>> challenges;
 
@@ -61,9 +63,15 @@ class FakeStorePartners : public engine::ComponentT<FakeStorePartners>,
   void HireCashier() override { ++hired; }
   void CashierServicePurchase() override { ++servicePurchased; }
   bool IsCurrentTask(HubObjectiveTask task) const override {
-    return task == HubObjectiveTask::BuyLicense ? objectiveIsLicense : objectiveIsExpansion;
+    switch (task) {
+      case HubObjectiveTask::BuyLicense: return objectiveIsLicense;
+      case HubObjectiveTask::BuyExpansion: return objectiveIsExpansion;
+      case HubObjectiveTask::BuyFurniture: return objectiveIsFurniture;
+    }
+    return false;
   }
   void CompleteObjective() override { ++objectivesCompleted; }
+  void StartObjectiveRoutine(float waitSeconds) override { objectiveRoutines.push_back(waitSeconds); }
   void AddProgressUpdate(HubChallenge type, int amount) override { challenges.push_back({type, amount}); }
 };
 

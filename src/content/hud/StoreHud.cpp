@@ -1,6 +1,8 @@
 #include "content/hud/StoreHud.h"
 
 #include "content/hud/StorePauseMenu.h"
+#include "content/computer/ComputerScreen.h"
+#include "content/hud/DeliveryHud.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "player/Inventory.h"
 #include "player/PlayerInteractionHanlder.h"
 #include "store/EscapeKeyHandler.h"
+#include "progression/LicenseHandler.h"
 #include "store/MarketManager.h"
 #include "store/PointerPanel.h"
 #include "store/UIManager.h"
@@ -181,7 +184,11 @@ MarketManager* AddStoreHub(engine::World& world) {
   auto* hub = holder->AddComponent<MarketManager>();
   auto* ui = holder->AddComponent<UIManager>();
   holder->AddComponent<EscapeKeyHandler>();
+  auto* licenses = holder->AddComponent<LicenseHandler>();
 
+  // The ordering screen first, so that the wallet, the countdown and the alerts show over it.
+  BuildComputerScreen(canvas, *hub, *ui, *licenses);
+  AddDeliveries(world, canvas, *hub);
   BuildWallet(canvas, *hub);
   BuildObjectivePanel(canvas, *hub);
   BuildBoxContentPanel(canvas, *hub);

@@ -7,6 +7,7 @@
 #include "engine/scene/Outline.h"
 #include "engine/scene/WorldText.h"
 #include "player/AtmInteractable.h"
+#include "store/TrollyInteractable.h"
 
 namespace game::store_parts {
 
@@ -52,8 +53,14 @@ void BuildComputer(engine::Object* shop) {
       ->material.emission = Hex(0x2B7FB0);
   Part(pc, "Stand", PrimitiveKind::Cylinder, {0, 0.84f, 0.15f}, {0.08f, 0.16f, 0.08f}, Hex(0x22252B));
   Part(pc, "Keyboard", PrimitiveKind::RoundedBox, {0, 0.775f, -0.1f}, {0.5f, 0.02f, 0.16f}, Hex(0x30343C));
-  // The box around the computer that the aim ray hits.
-  pc->AddComponent<engine::BoxCollider>()->SetCenter({0, 0.9f, 0});
+  // The box around the computer that the aim ray hits; aimed at, the computer glows
+  // green, used, it opens the ordering screen.
+  auto* box = pc->AddComponent<engine::BoxCollider>();
+  box->SetCenter({0, 0.68f, 0});
+  box->SetSize({1.4f, 1.36f, 0.76f});
+  auto* outline = pc->AddComponent<engine::Outline>();
+  outline->SetEnabled(false);
+  pc->AddComponent<TrollyInteractable>()->outLineScript = outline;
 }
 
 void BuildShopSign(engine::Object* shop) {
