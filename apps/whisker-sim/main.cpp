@@ -29,6 +29,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/WallClockDriver.h"
+#include "delivery/OrderingReport.h"
 #include "player/PlayerReport.h"
 #include "store/StoreReport.h"
 
@@ -81,6 +82,7 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
   const game::StoreWalletReport wallet = game::GetStoreWalletReport();
   r["cash"] = wallet.cash;
   r["energy"] = wallet.energy;
+  r["ordering"] = game::OrderingReport(world);
   r["panels"] = game::StorePanelsReport(world);
   return r;
 }

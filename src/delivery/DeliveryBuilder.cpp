@@ -1,5 +1,7 @@
 #include "delivery/DeliveryBuilder.h"
 
+#include <algorithm>
+
 #include "data/SharedGameData.h"
 #include "delivery/DeliveryHandler.h"
 #include "delivery/PendingDeliveryBook.h"
@@ -37,7 +39,7 @@ void DeliveryBuilder::MakeDelliveryBoxes(const std::vector<std::shared_ptr<Deliv
   if (deliverySOList.empty()) return;
   for (const auto& line : deliverySOList) PendingDeliveryBook::AddToPDSO(*pendingDeliveriesSO, *line);
   saveWriter.SavePDSOData(*pendingDeliveriesSO);
-  for (const auto& line : deliverySOList) deliveryReqList.push_back(BuildRequest(*line));
+  for (const auto& line : deliverySOList) deliveryReqList.push_back(BuildRequest(line));
   if (DeliveryHandler* handler = Handler()) handler->GetDeliveryRequest(deliveryReqList);
   else engine::Log::Warning("deliveries not scheduled: no delivery handler");
 }
@@ -63,24 +65,27 @@ DeliverdBox DeliveryBuilder::SavedDataFor(const DeliveryBoxDataSO& line, const e
   return d;
 }
 
-std::shared_ptr<DeliveryReq> DeliveryBuilder::BuildRequest(const DeliveryBoxDataSO& line) {
+std::shared_ptr<DeliveryReq> DeliveryBuilder::BuildRequest(const std::shared_ptr<DeliveryBoxDataSO>& line) {
   auto req = std::make_shared<DeliveryReq>();
-  req->deliveryObject = Store()->PrepareDeliveryBox(line);
-  req->savedData = SavedDataFor(line, req->deliveryObject.get());
-  req->totalCount = line.boxCount;
-  req->deliveryTime = line.deliveryTime;
-  req->energyCount = line.requiredBoostAmount;
+  req->line = line;
+  req->savedData = SavedDataFor(*line, nullptr);
+  req->totalCount = line->boxCount;
+  req->deliveryTime = line->deliveryTime;
+  req->energyCount = line->requiredBoostAmount;
   return req;
 }
 
 engine::Routine DeliveryBuilder::StartPendingDeliveries() {
   pendingDBSOList.clear();
-  for (const PendingDeliveryData& p : pendingDeliveriesSO->pendingDeliveriesList)
+  auto& saved = pendingDeliveriesSO->pendingDeliveriesList;
+  const size_t restored = saved.size();
+  for (const PendingDeliveryData& p : saved)
     if (auto line = PendingDeliveryBook::FillPendingDBoxData(*catalogue, p.productType, p.furnitureType,
                                                              p.deliveryDateTime, p.deliveryBoxCount))
       pendingDBSOList.push_back(std::move(line));
   co_await engine::Wait(0.1);
-  pendingDeliveriesSO->pendingDeliveriesList.clear();
+  // Only the lines read above leave the list: an order placed during the waits stays.
+  saved.erase(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(std::min(restored, saved.size())));
   co_await engine::Wait(0.1);
   if (pendingDBSOList.empty()) co_return;
   if (MarketManager* hub = MarketManager::instance) hub->SubmitDeliveryRequest(pendingDBSOList);

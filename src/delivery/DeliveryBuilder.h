@@ -16,8 +16,8 @@ class DeliveryHandler;
 class GameCatalogue;
 
 // Turns order lines into deliveries: records each line as a pending delivery (due after
-// the line before it) and writes that file once, prepares one filled box per line from the
-// store's box templates, and hands the deliveries to the delivery handler's queue.
+// the line before it) and writes that file once, prepares one delivery per line (its boxes
+// and their record), and hands the deliveries to the delivery handler's queue.
 //
 // At the start of the store it also puts the deliveries that were still on their way back
 // into the schedule with the time each had left (StartPendingDeliveries).
@@ -48,7 +48,11 @@ class DeliveryBuilder : public engine::ComponentT<DeliveryBuilder> {
   DeliveryHandler* Handler();
 
  private:
-  std::shared_ptr<DeliveryReq> BuildRequest(const DeliveryBoxDataSO& line);
+  std::shared_ptr<DeliveryReq> BuildRequest(const std::shared_ptr<DeliveryBoxDataSO>& line);
+
+ public:
+  // The record every box of the line's delivery is saved from (at the box's place when
+  // one is given).
   static DeliverdBox SavedDataFor(const DeliveryBoxDataSO& line, const engine::Object* box);
 };
 

@@ -9,7 +9,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/platform/Guid.h"
 #include "engine/platform/Log.h"
 #include "store/MarketManager.h"
 
@@ -26,7 +25,6 @@ constexpr double kArrivalAlertSeconds = 1.5;
 void DeliveryHandler::Awake() {
   _countDownSpeed = countDownSpeed;
   if (!pendingDeliveriesSO) pendingDeliveriesSO = SharedGameData::Instance().pendingDeliveries;
-  if (!deliveredBoxesSO) deliveredBoxesSO = SharedGameData::Instance().deliveredBoxes;
   if (deliveryTimePanel) deliveryTimePanel->SetActive(false);
   if (deliveryAlert) deliveryAlert->SetActive(false);
 }
@@ -146,29 +144,20 @@ engine::Transform* DeliveryHandler::NextDeliveryPoint(IOrderingStore& store) {
 void DeliveryHandler::InstantitateDelivery() {
   if (!currentDelivery) return;
   IOrderingStore* store = Store();
-  engine::Transform* point = store ? NextDeliveryPoint(*store) : nullptr;
+  if (!store || !currentDelivery->line) {
+    engine::Log::Warning("delivery lost: no store to put its boxes in");
+    currentDelivery.reset();
+    return;
+  }
+  engine::Transform* point = NextDeliveryPoint(*store);
   const engine::Vector3 origin = point ? point->position() : engine::Vector3{0, 0, 0};
   const engine::Quaternion rotation = point ? point->rotation() : engine::math::Identity();
-  const DeliverdBox& saved = currentDelivery->savedData;
-  engine::World* world = object()->world();
-  for (int k = 0; k < currentDelivery->totalCount; ++k) {
-    const std::string id = engine::Guid::NewText();
-    const engine::Vector3 at = origin + static_cast<float>(k) * deliveryHeightOffset;
-    DeliverdBox record = saved;
-    record.UniqueId = id;
-    record.Position = at;
-    record.Rotation = engine::math::Identity();
-    if (currentDelivery->deliveryObject) {
-      engine::Object* box = world->Instantiate(currentDelivery->deliveryObject.get(), at, rotation);
-      box->SetActive(true);
-      if (store) store->AddDeliveredBox(box, id);
-    }
-    deliveredBoxesSO->deliveredBoxesList.push_back(std::move(record));
-  }
-  saveWriter.SaveDeliveredBoxesData(*deliveredBoxesSO, true);
+  // The boxes of one delivery start one above the other and fall onto the pile.
+  for (int k = 0; k < currentDelivery->totalCount; ++k)
+    store->SpawnDeliveryBox(*currentDelivery->line, origin + static_cast<float>(k) * deliveryHeightOffset, rotation);
   StartCoroutine(ShowArrivalAlert());
   if (AudioManager* audio = AudioManager::instance) audio->PlaySFXClip(audio->deliveyArrivedClip);
-  if (currentDelivery->deliveryObject) world->Destroy(currentDelivery->deliveryObject.get());
+  if (currentDelivery->deliveryObject) object()->world()->Destroy(currentDelivery->deliveryObject.get());
   currentDelivery.reset();
 }
 

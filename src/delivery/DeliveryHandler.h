@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/DeliveredBoxesSO.h"
 #include "data/PendingDeliveriesSO.h"
 #include "data/SaveDataWriter.h"
 #include "delivery/DeliveryReq.h"
@@ -54,9 +53,8 @@ class DeliveryHandler : public engine::ComponentT<DeliveryHandler>, public IDeli
   engine::RoutineHandle refRoutine;
   float extraTime = 0;
 
-  // The shared records unless set.
+  // The shared record unless set.
   std::shared_ptr<PendingDeliveriesSO> pendingDeliveriesSO;
-  std::shared_ptr<DeliveredBoxesSO> deliveredBoxesSO;
   SaveDataWriter saveWriter;
 
   void Awake() override;

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Object;
 class Transform;
@@ -14,8 +16,9 @@ struct DeliveryBoxDataSO;
 
 // What the ordering computer and delivery scheduling ask of the running store: whether it
 // is open and stocked, its delivery box templates, where boxes are put down, and the live
-// boxes lying in it. The store component of the scene implements it; the saved records
-// (pending and delivered boxes) are the shared records, kept by delivery scheduling.
+// boxes lying in it. The store component of the scene implements it. The pending
+// deliveries are kept by delivery scheduling; a box the store makes is recorded among its
+// delivered boxes by the store.
 class IOrderingStore {
  public:
   virtual ~IOrderingStore() = default;
@@ -26,20 +29,21 @@ class IOrderingStore {
 
   // Whether a box template exists for the line's product or furniture box kind.
   virtual bool HasBoxTemplate(const DeliveryBoxDataSO& line) const = 0;
-  // A copy of that template filled with the line's items (a furniture box with its one
-  // piece), picture and name, and inactive: every box of the delivery is copied from it.
-  // Null without a template.
-  virtual engine::Object* PrepareDeliveryBox(const DeliveryBoxDataSO& line) = 0;
+  // Makes one box of the line at a place: from the template of its kind, filled with the
+  // line's items (a furniture box with its one piece), with a fresh identity, recorded
+  // among the delivered boxes (position as placed, identity rotation) and written. Null,
+  // with a log line, when the store cannot make it.
+  virtual engine::Object* SpawnDeliveryBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
+                                           const engine::Quaternion& rotation) = 0;
 
   virtual std::vector<engine::Transform*> DeliveryPoints() const = 0;
   // Where customers come in; boxes are put there when the store has no delivery point.
   virtual engine::Transform* StoreEnterPoint() const = 0;
 
-  // A box that has just been put down becomes one of the store's live boxes, with this id.
-  virtual void AddDeliveredBox(engine::Object* box, const std::string& uniqueId) = 0;
   // The live boxes that hold no item, with their ids, in the store's order.
   virtual std::vector<std::pair<engine::Object*, std::string>> EmptyDeliveryBoxes() const = 0;
-  // Takes a live box out of the store's list and destroys it.
+  // Takes a live box and its record out of the store's lists and destroys the box; the
+  // delivered-boxes file is written by the caller.
   virtual void DiscardDeliveryBox(engine::Object* box) = 0;
 };
 

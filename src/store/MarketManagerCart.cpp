@@ -218,13 +218,12 @@ void MarketManager::RemoveAllEmptyBoxes() {
   const engine::Object* carried = playerInventory ? playerInventory->_currentBox.get() : nullptr;
   std::vector<engine::Object*> marked;
   if (store) {
+    const auto& list = record.deliveredBoxesList;
     for (const auto& [box, id] : store->EmptyDeliveryBoxes()) {
       if (box == carried) continue;
-      auto& list = record.deliveredBoxesList;
-      const auto entry = std::find_if(list.begin(), list.end(), [&](const DeliverdBox& b) { return b.UniqueId == id; });
-      if (entry == list.end()) continue;
-      list.erase(entry);
-      marked.push_back(box);
+      const bool recorded =
+          std::any_of(list.begin(), list.end(), [&id = id](const DeliverdBox& b) { return b.UniqueId == id; });
+      if (recorded) marked.push_back(box);
     }
   }
   if (marked.empty()) {

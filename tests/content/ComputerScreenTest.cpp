@@ -24,6 +24,7 @@
 #include "store/ProductUIHandler.h"
 #include "store/TrollyInteractable.h"
 #include "store/UIManager.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -51,9 +52,7 @@ class ComputerScreenTest : public ::testing::TestWithParam<Vector2> {
     AppPaths::SetDataFolder({});
     Log::SetEcho(true);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
-  }
+  void Frames(int n) { engine::testing::StepFrames(world, n); }
   // Taps the middle of an element as a finger would.
   bool Tap(Object* o) {
     ui::UISystem::Of(world).UpdateLayout();

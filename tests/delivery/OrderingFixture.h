@@ -18,8 +18,10 @@
 #include "delivery/IOrderingStore.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Guid.h"
 #include "engine/platform/WallClock.h"
 #include "store/StoreHubFixture.h"
+#include "support/Stepping.h"
 
 namespace game::testing {
 
@@ -43,11 +45,18 @@ class FakeOrderingStore : public engine::ComponentT<FakeOrderingStore>, public I
                                                     : DeliveryBoxType::None;
     return templates.count(type) > 0;
   }
-  engine::Object* PrepareDeliveryBox(const DeliveryBoxDataSO& line) override {
+  engine::Object* SpawnDeliveryBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
+                                   const engine::Quaternion& rotation) override {
     if (!HasBoxTemplate(line)) return nullptr;
     engine::Object* box = object()->world()->CreateObject("Box");
-    box->transform()->SetPosition({0, -50, 0});
-    box->SetActive(false);
+    box->transform()->SetPositionAndRotation(position, rotation);
+    DeliverdBox record = DeliveryBuilder::SavedDataFor(line, nullptr);
+    record.UniqueId = engine::Guid::NewText();
+    record.Position = position;
+    boxes.push_back({box, record.UniqueId});
+    DeliveredBoxesSO& delivered = *SharedGameData::Instance().deliveredBoxes;
+    delivered.deliveredBoxesList.push_back(record);
+    writer.SaveDeliveredBoxesData(delivered, true);
     return box;
   }
   std::vector<engine::Transform*> DeliveryPoints() const override {
@@ -57,7 +66,6 @@ class FakeOrderingStore : public engine::ComponentT<FakeOrderingStore>, public I
     return out;
   }
   engine::Transform* StoreEnterPoint() const override { return entry.get(); }
-  void AddDeliveredBox(engine::Object* box, const std::string& uniqueId) override { boxes.push_back({box, uniqueId}); }
   std::vector<std::pair<engine::Object*, std::string>> EmptyDeliveryBoxes() const override {
     std::vector<std::pair<engine::Object*, std::string>> out;
     for (const auto& [box, id] : boxes)
@@ -65,10 +73,15 @@ class FakeOrderingStore : public engine::ComponentT<FakeOrderingStore>, public I
     return out;
   }
   void DiscardDeliveryBox(engine::Object* box) override {
-    boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [box](const auto& b) { return b.first.get() == box; }),
-                boxes.end());
+    const auto it = std::find_if(boxes.begin(), boxes.end(), [box](const auto& b) { return b.first.get() == box; });
+    if (it == boxes.end()) return;
+    auto& list = SharedGameData::Instance().deliveredBoxes->deliveredBoxesList;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const DeliverdBox& d) { return d.UniqueId == it->second; }),
+               list.end());
+    boxes.erase(it);
     object()->world()->Destroy(box);
   }
+  SaveDataWriter writer;
 };
 
 // The store hub with its ordering screen and deliveries, a fake store, a simulated wall
@@ -124,13 +137,11 @@ class OrderingFixture : public StoreHubFixture {
   static PendingDeliveriesSO& Pending() { return *SharedGameData::Instance().pendingDeliveries; }
   static DeliveredBoxesSO& Delivered() { return *SharedGameData::Instance().deliveredBoxes; }
 
-  // Steps until `done` holds (or `limit` seconds pass); the game time it held at.
-  double RunUntil(const std::function<bool()>& done, double limit = 120, float frame = 1.0f / 50) {
-    for (double t = 0; t < limit; t += frame) {
-      if (done()) return world.time().time;
-      world.Step(frame);
-    }
-    return done() ? world.time().time : -1;
+  // Steps until `done` holds (for at most `limit` seconds); the game time it held at, or -1.
+  double RunUntil(const std::function<bool()>& done, double limit = 120) {
+    constexpr float kFrame = 1.0f / 50;
+    const int frames = static_cast<int>(limit / kFrame);
+    return engine::testing::RunUntil(world, frames, done, kFrame) ? world.time().time : -1;
   }
 
   std::string ReadFile(const std::string& baseName) const {

@@ -46,7 +46,7 @@ TEST_F(PendingDeliveriesTest, RestoredLinesAreChainedAgainOnTheTimeTheyStillHad)
   WallClock::Advance(10);
   const std::string first = In(10), second = In(40);
   MakeHub(100, 10);  // the hub's start puts them back into the schedule
-  RunUntil([&] { return Pending().pendingDeliveriesList.size() == 2; }, 2);
+  Run(0.3f);
   ASSERT_EQ(Pending().pendingDeliveriesList.size(), 2u);
   EXPECT_EQ(Pending().pendingDeliveriesList[0].deliveryDateTime, first);
   EXPECT_EQ(Pending().pendingDeliveriesList[1].deliveryDateTime, second);
