@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/DeliveryBoxDataSO.h"
+#include "engine/ui/Text.h"
 #include "store/HelperStringFloat.h"
 
 namespace game {
@@ -10,6 +11,14 @@ namespace game {
 float CartLine::Total(float unitPrice, int32_t perBox, int32_t boxes) {
   const double total = static_cast<double>(unitPrice) * perBox * boxes;
   return HelperStringFloat::ConvertFloatUp2PointValue(static_cast<float>(total));
+}
+
+float CartLine::ShowCardBill(engine::ui::Text* boxes, engine::ui::Text* total, float unitPrice, int32_t perBox,
+                             int32_t boxCount) {
+  if (boxes) boxes->text = std::to_string(boxCount);
+  const float bill = Total(unitPrice, perBox, boxCount);
+  if (total) total->text = "$" + HelperStringFloat::GetGeneralString(bill);
+  return bill;
 }
 
 float CartLine::UnitPrice(const DeliveryBoxDataSO& line) {

@@ -34,10 +34,9 @@ void FurnitureUIHandler::SetData() {
 }
 
 void FurnitureUIHandler::SetBillText() {
-  if (boxAmountText) boxAmountText->text = std::to_string(currentBoxAmount);
   const float unit = furnitureDataSO ? furnitureDataSO->costPrice : 0.0f;
-  currentBillAmount = CartLine::Total(unit, totalProductsinBox, currentBoxAmount);
-  if (totalAmountText) totalAmountText->text = "$" + HelperStringFloat::GetGeneralString(currentBillAmount);
+  currentBillAmount =
+      CartLine::ShowCardBill(boxAmountText.get(), totalAmountText.get(), unit, totalProductsinBox, currentBoxAmount);
 }
 
 void FurnitureUIHandler::OnClickBoxAmount(int amount) {

@@ -37,10 +37,9 @@ void ProductUIHandler::SetData() {
 }
 
 void ProductUIHandler::SetBillText() {
-  if (boxAmountText) boxAmountText->text = std::to_string(currentBoxAmount);
   const float unit = productDataSO ? productDataSO->costPrice : 0.0f;
-  currentBillAmount = CartLine::Total(unit, totalProductsInBox, currentBoxAmount);
-  if (totalAmountText) totalAmountText->text = "$" + HelperStringFloat::GetGeneralString(currentBillAmount);
+  currentBillAmount =
+      CartLine::ShowCardBill(boxAmountText.get(), totalAmountText.get(), unit, totalProductsInBox, currentBoxAmount);
 }
 
 void ProductUIHandler::CheckOwnedStatus(const std::vector<LicenseData>& licenseList) {

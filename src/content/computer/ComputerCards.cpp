@@ -24,13 +24,6 @@ using engine::ui::UIBuilder;
 using engine::ui::Text;
 
 template <class T>
-void Bind(engine::ui::Button* button, T* owner, void (T::*handler)()) {
-  menu::OnClick(button, [ref = engine::Ref<T>(owner), handler] {
-    if (ref) (ref.get()->*handler)();
-  });
-}
-
-template <class T>
 void BindAmount(engine::ui::Button* button, T* owner, int amount) {
   menu::OnClick(button, [ref = engine::Ref<T>(owner), amount] {
     if (ref) ref->OnClickBoxAmount(amount);

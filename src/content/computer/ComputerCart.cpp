@@ -24,12 +24,6 @@ using engine::ui::UIBuilder;
 
 constexpr float kRowHeight = 92;
 
-void Bind(engine::ui::Button* button, MarketManager& hub, void (MarketManager::*handler)()) {
-  menu::OnClick(button, [ref = engine::Ref<MarketManager>(&hub), handler] {
-    if (ref) (ref.get()->*handler)();
-  });
-}
-
 // The row template: number, name, - boxes +, line total and remove. Its buttons are bound
 // by the row itself once copied into the cart.
 Object* BuildRowTemplate(engine::World& world) {
@@ -89,7 +83,7 @@ void BuildCartPanel(Object* window, MarketManager& hub) {
   TotalLine(footer, hub);
   engine::ui::Button* buy = menu::MenuButton(footer, "BuyButton", RectSpec{{0, 1}, {1, 1}, {0.5f, 1}, {0, -72}, {-40, 80}},
                                              "Store.Buy", Style::Green(), 36);
-  Bind(buy, hub, &MarketManager::OnClickBuyCart);
+  Bind(buy, &hub, &MarketManager::OnClickBuyCart);
 
   engine::ui::Button* discount = menu::MenuButton(
       footer, "DiscountButton", RectSpec{{0, 1}, {0.68f, 1}, {0, 1}, {20, -162}, {-26, 76}}, "Store.Discount",
@@ -101,16 +95,16 @@ void BuildCartPanel(Object* window, MarketManager& hub) {
   hub.beforeDiscountText = UIBuilder::Label(discount->object(), "FullPrice", RectSpec::At({1, 0.5f}, {-14, -20}, {110, 30}),
                                             "$0", 22, {1, 1, 1, 0.8f}, TextAlignment::Right());
   hub.discountButton = discount;
-  Bind(discount, hub, &MarketManager::WatchAdForCartDiscount);
+  Bind(discount, &hub, &MarketManager::WatchAdForCartDiscount);
 
   engine::ui::Button* clear = menu::MenuButton(footer, "ClearButton", RectSpec{{0.68f, 1}, {1, 1}, {1, 1}, {-20, -162}, {-10, 76}},
                                                "Store.Clear", menu::Palette::Muted(), 28);
-  Bind(clear, hub, &MarketManager::OnClickClearCart);
+  Bind(clear, &hub, &MarketManager::OnClickClearCart);
 
   engine::ui::Button* discard = menu::MenuButton(
       footer, "DiscardBoxesButton", RectSpec{{0, 1}, {1, 1}, {0.5f, 1}, {0, -250}, {-40, 70}}, "Store.DiscardBoxes",
       Style::Teal(), 26);
-  Bind(discard, hub, &MarketManager::RemoveAllEmptyBoxes);
+  Bind(discard, &hub, &MarketManager::RemoveAllEmptyBoxes);
 }
 
 }  // namespace game::computer

@@ -195,7 +195,7 @@ Object* BuildComputerScreen(Object* canvas, MarketManager& hub, UIManager& ui, L
   computer::BuildCartPanel(w, hub);
 
   engine::ui::Button* close =
-      computer::SymbolButton(w, "CloseButton", RectSpec::At({1, 1}, {-30, -30}, {72, 72}), "x", Style::Red());
+      computer::SymbolButton(w, "CloseButton", RectSpec::At({1, 1}, {-30, -58}, {72, 72}), "x", Style::Red());
   auto closeScreen = [ref = engine::Ref<MarketManager>(&hub)] {
     if (ref) ref->OnClickCloseStore();
   };

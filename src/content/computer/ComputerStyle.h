@@ -3,6 +3,7 @@
 
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace engine::ui {
@@ -49,6 +50,15 @@ engine::ui::Text* TermLabelWith(engine::Object* parent, const std::string& name,
                                 const std::string& term, const std::string& argument, float fontSize,
                                 const engine::Color& color,
                                 engine::ui::TextAlignment alignment = engine::ui::TextAlignment::Center());
+
+// Binds a button to a handler of `owner`, held by reference so that a click after the
+// owner has gone does nothing.
+template <class T>
+void Bind(engine::ui::Button* button, T* owner, void (T::*handler)()) {
+  menu::OnClick(button, [ref = engine::Ref<T>(owner), handler] {
+    if (ref) (ref.get()->*handler)();
+  });
+}
 
 // A small square button with a bold symbol text ("+", "-", "x").
 engine::ui::Button* SymbolButton(engine::Object* parent, const std::string& name, const engine::ui::RectSpec& rect,

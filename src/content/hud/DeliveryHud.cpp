@@ -41,16 +41,12 @@ void BuildCountdown(Object* canvas, DeliveryHandler& handler, MarketManager& hub
                                                32, engine::Color::White(), TextAlignment::Right());
   handler.requiredBoostText->bold = true;
   handler.boostButton = boost;
-  menu::OnClick(boost, [ref = engine::Ref<MarketManager>(&hub)] {
-    if (ref) ref->SkipDeliveryTimeWithBoost();
-  });
+  computer::Bind(boost, &hub, &MarketManager::SkipDeliveryTimeWithBoost);
 
   engine::ui::Button* ad = menu::MenuButton(p, "AdButton", RectSpec::At({1, 0.5f}, {-14, 0}, {130, 72}),
                                             "Delivery.SkipAd", Style::Orange(), 28);
   handler.AdButton = ad;
-  menu::OnClick(ad, [ref = engine::Ref<MarketManager>(&hub)] {
-    if (ref) ref->WatchAdForSkipDelivery();
-  });
+  computer::Bind(ad, &hub, &MarketManager::WatchAdForSkipDelivery);
   handler.deliveryTimePanel = p;
   p->SetActive(false);
 }
