@@ -22,9 +22,10 @@ namespace game {
 // starts that surcharge again from 0 for the deliveries after the current one. The running
 // countdown shows on the countdown panel and can be skipped for energy or an advert.
 //
-// On arrival the boxes are put at the next delivery point (the points are used in turn),
-// stacked by deliveryHeightOffset, recorded as delivered boxes of the store, and the first
-// pending-delivery line is removed.
+// On arrival the store makes the delivery's boxes at the next delivery point (the points are
+// used in turn; the store's entry when it has none), one above the other by
+// deliveryHeightOffset, and records them as its delivered boxes; the first pending-delivery
+// line is removed and that file written.
 //
 //   handler->GetDeliveryRequest(builder->deliveryReqList);  // queued, countdown starts
 //   handler->SkipCurrentDelivery();                         // arrives at the next tick
