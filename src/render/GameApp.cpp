@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/RenderSettings.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/TouchControls.h"
 #include "engine/ui/UISystem.h"
@@ -90,6 +91,9 @@ int GameApp::Run(const LaunchOptions& opt, const Setup& setup, const std::functi
       for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
         if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) ui.touchDeviceDetected = true;
       engine::ui::TouchControls::Create(world);
+      auto& quality = world.System<engine::RenderSettings>();
+      if (opt.shadowQuality) quality.shadowQuality = *opt.shadowQuality;
+      if (opt.renderScale) quality.renderScale = *opt.renderScale;
       // Screenshots are silent; a machine without sound plays on silently too.
       if (opt.screenshot.empty()) {
         if (auto sound = SdlMixerAudioBackend::Open(error)) world.System<engine::AudioSystem>().SetBackend(std::move(sound));

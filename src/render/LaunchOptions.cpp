@@ -6,7 +6,8 @@ namespace render {
 
 const char* const kLaunchUsage =
     "usage: whisker-street [--screenshot FILE] [--frames N] [--width W] [--height H]\n"
-    "                      [--data-dir DIR] [--seed N] [--fullscreen] [--touch]\n";
+    "                      [--data-dir DIR] [--seed N] [--fullscreen] [--touch]\n"
+    "                      [--shadow-quality off|low|medium|high] [--render-scale 50-100]\n";
 
 namespace {
 
@@ -15,6 +16,15 @@ bool ParseWhole(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// A percentage of the window's size, "75" or "75%", from 50 to 100.
+bool ParseScale(std::string text, std::optional<float>& out) {
+  if (!text.empty() && text.back() == '%') text.pop_back();
+  int percent = 0;
+  if (!ParseWhole(text, percent) || percent < 50 || percent > 100) return false;
+  out = static_cast<float>(percent) / 100.0f;
+  return true;
 }
 
 }  // namespace
@@ -54,6 +64,16 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       if (!ParseWhole(v, n) || n < 64 || n > 16384)
         return error = a + " needs a whole number of pixels from 64 to 16384, not '" + v + "'", std::nullopt;
       (a == "--width" ? o.width : o.height) = n;
+    } else if (a == "--shadow-quality") {
+      if (!value(v)) return std::nullopt;
+      engine::ShadowQuality q = engine::ShadowQuality::Medium;
+      if (!engine::ParseShadowQuality(v, q))
+        return error = "--shadow-quality needs off, low, medium or high, not '" + v + "'", std::nullopt;
+      o.shadowQuality = q;
+    } else if (a == "--render-scale") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseScale(v, o.renderScale))
+        return error = "--render-scale needs a whole percentage from 50 to 100, not '" + v + "'", std::nullopt;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseWhole(v, o.seed)) return error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'", std::nullopt;

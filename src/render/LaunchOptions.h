@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ShadowQuality.h"
+
 namespace render {
 
 // The command line of whisker-street.
@@ -17,6 +19,9 @@ struct LaunchOptions {
   bool seedSet = false;
   bool fullscreen = false;
   bool touch = false;  // show the on-screen touch controls
+  // Drawing quality for the render settings; unset keeps the settings' own.
+  std::optional<engine::ShadowQuality> shadowQuality;
+  std::optional<float> renderScale;  // 0.5 to 1
   bool help = false;
 };
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/MeshRenderer.h"
@@ -25,7 +26,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kShadowSize = 2048;
 constexpr float kShadowDistance = 32.0f;
 
 Vector3 Linear(const Color& c, float scale = 1.0f) {
@@ -62,57 +62,20 @@ bool SceneRenderer::Init(WorldTextPass* texts, ParticlePass* particles) {
   ok = depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) && ok;
   ok = outline_.Build("outline", shaders::kOutlineVertex, shaders::kFlatFragment) && ok;
   ok = sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
-  shadowsOn_ = shadow_.Init(kShadowSize);
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
   return ok;
 }
 
-void SceneRenderer::Collect(engine::World& world) {
-  drawables_.clear();
-  indexOf_.clear();
-  const auto& renderers = engine::RenderRegistry::Of(world).renderers.items();
-  drawables_.reserve(renderers.size());
-  for (const engine::MeshRenderer* r : renderers) {
-    const engine::Object* o = r->object();
-    const Matrix4& m = o->transform()->localToWorldMatrix();
-    const Vector3 size{glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))};
-    if (size.x < 1e-6f || size.y < 1e-6f || size.z < 1e-6f) continue;
-    Drawable d{r,
-               m,
-               MeshCache::KeyFor(r->kind, size, r->roundness),
-               textures_.Get(r->material.texture, true),
-               o->layer(),
-               Vector3(m[3]),
-               0.5f * glm::length(size),
-               r->material.transparent(),
-               r->castShadows};
-    indexOf_[r] = static_cast<int>(drawables_.size());
-    drawables_.push_back(d);
-  }
-}
-
-void SceneRenderer::FillInstance(const Drawable& d, InstanceData& out) const {
-  std::memcpy(out.model, &d.model[0][0], sizeof(out.model));
-  const engine::Material& mat = d.renderer->material;
-  const float c[4] = {mat.color.r, mat.color.g, mat.color.b, mat.color.a};
-  std::memcpy(out.color, c, sizeof(c));
-  const float e[4] = {mat.emission.r, mat.emission.g, mat.emission.b, mat.smoothness};
-  std::memcpy(out.emission, e, sizeof(e));
-  const float uv[4] = {mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x, mat.textureOffset.y};
-  std::memcpy(out.uv, uv, sizeof(uv));
-}
-
-void SceneRenderer::DrawBatched(std::vector<int>& items, GlProgram& program, bool sortForBatches) {
+void SceneRenderer::DrawBatched(std::vector<const Drawable*>& items, GlProgram& program, bool sortForBatches) {
   if (items.empty()) return;
   if (sortForBatches)
-    std::sort(items.begin(), items.end(), [&](int a, int b) {
-      const Drawable &da = drawables_[static_cast<size_t>(a)], &db = drawables_[static_cast<size_t>(b)];
-      if (!(da.key == db.key)) return da.key < db.key;
-      return da.texture < db.texture;
+    std::sort(items.begin(), items.end(), [](const Drawable* a, const Drawable* b) {
+      if (!(a->key == b->key)) return a->key < b->key;
+      return a->texture < b->texture;
     });
   scratch_.resize(items.size());
-  for (size_t i = 0; i < items.size(); ++i) FillInstance(drawables_[static_cast<size_t>(items[i])], scratch_[i]);
+  for (size_t i = 0; i < items.size(); ++i) scratch_[i] = items[i]->instance;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const size_t bytes = scratch_.size() * sizeof(InstanceData);
   if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
@@ -123,17 +86,13 @@ void SceneRenderer::DrawBatched(std::vector<int>& items, GlProgram& program, boo
   if (texLoc >= 0) glUniform1i(texLoc, 0);
   size_t start = 0;
   while (start < items.size()) {
-    const Drawable& first = drawables_[static_cast<size_t>(items[start])];
+    const Drawable& first = *items[start];
     size_t end = start + 1;
-    while (end < items.size()) {
-      const Drawable& d = drawables_[static_cast<size_t>(items[end])];
-      if (!(d.key == first.key) || d.texture != first.texture) break;
-      ++end;
-    }
+    while (end < items.size() && items[end]->key == first.key && items[end]->texture == first.texture) ++end;
     const GpuMesh& mesh = meshes_.Get(first.key);
     MeshCache::BindInstances(mesh, instanceBuffer_, start * sizeof(InstanceData));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, first.texture);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(first.texture, true));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(end - start);
@@ -148,17 +107,20 @@ void SceneRenderer::RenderShadows(const engine::Camera& camera, float aspect, co
   const float farFraction = std::clamp((kShadowDistance - camera.nearClipPlane) / range, 0.01f, 1.0f);
   shadow_.Fit(glm::inverse(vp), 0.0f, farFraction, sunDir);
   const Frustum lightFrustum(shadow_.viewProj());
-  std::vector<int> casters;
-  for (size_t i = 0; i < drawables_.size(); ++i) {
-    const Drawable& d = drawables_[i];
-    if (d.castShadows && !d.transparent && camera.SeesLayer(d.layer) && lightFrustum.SphereVisible(d.centre, d.radius))
-      casters.push_back(static_cast<int>(i));
-  }
+  std::vector<const Drawable*> casters;
+  for (const Drawable* d : loose_)
+    if (d->castsShadow && camera.SeesLayer(d->layer) && lightFrustum.SphereVisible(d->centre, d->radius))
+      casters.push_back(d);
+  const int before = stats_.instances;
   shadow_.Begin();
   depth_.Use();
   glUniformMatrix4fv(depth_.Uniform("uViewProj"), 1, GL_FALSE, &shadow_.viewProj()[0][0]);
   DrawBatched(casters, depth_, true);
-  shadow_.End(width_, height_);
+  batches_.Draw(meshes_, textures_, [&](const StaticBatches::Batch& b) {
+    return b.castsShadow && camera.SeesLayer(b.layer) && lightFrustum.SphereVisible(b.centre, b.radius);
+  }, stats_);
+  shadow_.End();
+  stats_.shadowInstances = stats_.instances - before;
 }
 
 void SceneRenderer::DrawSky(const Matrix4& viewProj, const Lighting& l) {
@@ -196,6 +158,7 @@ void SceneRenderer::SetLitUniforms(const Matrix4& viewProj, const Vector3& camPo
   glUniform1f(lit_.Uniform("uFogDensity"), l.fogDensity);
   glUniform1f(lit_.Uniform("uShadowStrength"), l.shadows ? l.shadowStrength : 0.0f);
   glUniform1f(lit_.Uniform("uShadowTexel"), 1.0f / static_cast<float>(std::max(1, shadow_.size())));
+  glUniform1i(lit_.Uniform("uShadowRadius"), shadowFilterRadius_);
   glUniform1i(lit_.Uniform("uUseShadow"), l.shadows ? 1 : 0);
   glUniform1f(lit_.Uniform("uShadowBias"), 1.0f / std::max(1e-3f, shadow_.depthRange()));
   glUniform1i(lit_.Uniform("uTex"), 0);
@@ -211,11 +174,10 @@ void SceneRenderer::DrawOutlines(engine::World& world, const engine::Camera& cam
   const float pixelScale = static_cast<float>(height_) / 1080.0f;
   glEnable(GL_STENCIL_TEST);
   for (const engine::Outline* outline : outlines) {
-    std::vector<int> parts;
+    std::vector<const Drawable*> parts;
     for (engine::MeshRenderer* r : outline->object()->GetComponentsInChildren<engine::MeshRenderer>()) {
-      auto it = indexOf_.find(r);
-      if (it != indexOf_.end() && camera.SeesLayer(drawables_[static_cast<size_t>(it->second)].layer))
-        parts.push_back(it->second);
+      const Drawable* d = drawables_.Find(r);
+      if (d && camera.SeesLayer(d->layer)) parts.push_back(d);
     }
     if (parts.empty()) continue;
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -263,11 +225,10 @@ void SceneRenderer::RenderCamera(engine::World& world, engine::Camera& camera, c
     case engine::CameraClearFlags::Nothing: break;
   }
   const Frustum frustum(viewProj);
-  std::vector<int> opaque, transparent;
-  for (size_t i = 0; i < drawables_.size(); ++i) {
-    const Drawable& d = drawables_[i];
-    if (!camera.SeesLayer(d.layer) || !frustum.SphereVisible(d.centre, d.radius)) continue;
-    (d.transparent ? transparent : opaque).push_back(static_cast<int>(i));
+  std::vector<const Drawable*> opaque, transparent;
+  for (const Drawable* d : loose_) {
+    if (!camera.SeesLayer(d->layer) || !frustum.SphereVisible(d->centre, d->radius)) continue;
+    (d->transparent ? transparent : opaque).push_back(d);
   }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -277,11 +238,13 @@ void SceneRenderer::RenderCamera(engine::World& world, engine::Camera& camera, c
   glFrontFace(GL_CW);
   SetLitUniforms(viewProj, camPos, light);
   DrawBatched(opaque, lit_, true);
+  batches_.Draw(meshes_, textures_, [&](const StaticBatches::Batch& b) {
+    return camera.SeesLayer(b.layer) && frustum.SphereVisible(b.centre, b.radius);
+  }, stats_);
   DrawOutlines(world, camera, viewProj);
   if (!transparent.empty()) {
-    std::sort(transparent.begin(), transparent.end(), [&](int a, int b) {
-      return glm::length(drawables_[static_cast<size_t>(a)].centre - camPos) >
-             glm::length(drawables_[static_cast<size_t>(b)].centre - camPos);
+    std::sort(transparent.begin(), transparent.end(), [&](const Drawable* a, const Drawable* b) {
+      return glm::length(a->centre - camPos) > glm::length(b->centre - camPos);
     });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -296,23 +259,12 @@ void SceneRenderer::RenderCamera(engine::World& world, engine::Camera& camera, c
   if (particles_) particles_->Draw(world, camera, viewProj);
 }
 
-void SceneRenderer::Render(engine::World& world, int width, int height) {
-  width_ = std::max(1, width);
-  height_ = std::max(1, height);
-  stats_ = {};
-  glViewport(0, 0, width_, height_);
-  glClearColor(0, 0, 0, 1);
-  glClearDepthf(1.0f);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  Collect(world);
-
-  const engine::RenderSettings& rs = engine::RenderSettings::Current();
+SceneRenderer::Lighting SceneRenderer::LightingOf(engine::World& world, const engine::RenderSettings& rs) {
   Lighting l;
   if (const engine::Light* sun = engine::Light::Sun(world)) {
     l.sunDir = sun->direction();
     l.sunColor = Linear(sun->color, std::max(0.0f, sun->intensity) * 1.6f);
-    l.shadows = sun->shadows && shadowsOn_;
+    l.shadows = sun->shadows && rs.shadowQuality != engine::ShadowQuality::Off;
     l.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
   }
   l.skyAmbient = Linear(rs.ambientLight, rs.ambientIntensity);
@@ -322,10 +274,52 @@ void SceneRenderer::Render(engine::World& world, int width, int height) {
   l.ground = Srgb(rs.groundColor);
   l.exposure = std::max(0.0f, rs.exposure) / 1.25f;
   l.fogDensity = std::max(0.0f, rs.fogDensity);
+  return l;
+}
+
+// The shadow map of `quality`, made again when the quality asks for another size.
+bool SceneRenderer::PrepareShadowMap(engine::ShadowQuality quality) {
+  const int size = ShadowMap::SizeFor(quality);
+  shadowFilterRadius_ = ShadowMap::FilterRadiusFor(quality);
+  if (size == failedShadowSize_) return false;
+  if (shadow_.size() == size || shadow_.Init(size)) return true;
+  engine::Log::Warning("no shadows: the GPU cannot make a " + std::to_string(size) + " texel shadow map");
+  failedShadowSize_ = size;
+  return false;
+}
+
+// Binds the picture the cameras draw into: the window's own, or a smaller one at the render
+// scale. Returns whether it is the smaller one.
+bool SceneRenderer::BeginScaled(const engine::RenderSettings& rs, int width, int height) {
+  const float scale = std::clamp(rs.renderScale, engine::RenderSettings::kMinRenderScale, 1.0f);
+  width_ = width;
+  height_ = height;
+  if (scale < 1.0f) {
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    if (scaled_.Begin(w, h)) {
+      width_ = w;
+      height_ = h;
+      return true;
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return false;
+}
+
+void SceneRenderer::Render(engine::World& world, int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  stats_ = {};
+  const engine::RenderSettings& rs = world.System<engine::RenderSettings>();
+  drawables_.Update(engine::RenderRegistry::Of(world).renderers.items(), rs.shadowCasterMinSize, batches_, loose_);
+  batches_.Upload();
+  stats_.staticBatches = static_cast<int>(batches_.size());
+  Lighting l = LightingOf(world, rs);
 
   const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras(world);
   stats_.cameras = static_cast<int>(cameras.size());
-  const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
   // The first camera that paints a background is the world's view: its shadows serve all.
   const engine::Camera* worldCam = nullptr;
   for (engine::Camera* c : cameras)
@@ -334,9 +328,18 @@ void SceneRenderer::Render(engine::World& world, int width, int height) {
       break;
     }
   if (!worldCam && !cameras.empty()) worldCam = cameras.front();
-  if (worldCam && l.shadows) RenderShadows(*worldCam, aspect, l.sunDir);
+  if (worldCam && l.shadows && PrepareShadowMap(rs.shadowQuality)) RenderShadows(*worldCam, aspect, l.sunDir);
   else l.shadows = false;
+
+  const bool scaled = BeginScaled(rs, width, height);
+  glViewport(0, 0, width_, height_);
+  glClearColor(0, 0, 0, 1);
+  glClearDepthf(1.0f);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   for (engine::Camera* c : cameras) RenderCamera(world, *c, l);
+  if (scaled) scaled_.End(width, height);
+  glViewport(0, 0, width, height);
 }
 
 }  // namespace render

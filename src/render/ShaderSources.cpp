@@ -55,6 +55,7 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
+uniform int uShadowRadius;  // texels around each look-up that soften the edge
 uniform float uShadowBias;  // depth of one scene unit in the shadow map
 uniform int uUseShadow;
 uniform sampler2D uTex;
@@ -71,10 +72,11 @@ float Lit(vec3 n) {
   float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
   float bias = (0.02 + 0.06 * slope) * uShadowBias;
   float sum = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
+  for (int y = -uShadowRadius; y <= uShadowRadius; ++y)
+    for (int x = -uShadowRadius; x <= uShadowRadius; ++x)
       sum += texture(uShadow, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
-  return sum / 9.0;
+  float side = float(2 * uShadowRadius + 1);
+  return sum / (side * side);
 }
 
 void main() {
@@ -171,6 +173,13 @@ void main() {
 )";
 
 // Camera-facing quads (particles) and world-space glyph quads: position, uv, colour.
+const char* const kPresentFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uPicture, vNdc * 0.5 + 0.5).rgb, 1.0); }
+)";
+
 const char* const kBillboardVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUV;

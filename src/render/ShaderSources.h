@@ -12,6 +12,8 @@ extern const char* const kOutlineVertex;
 extern const char* const kFlatFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// With kSkyVertex: the scene drawn at a smaller render scale, stretched over the window.
+extern const char* const kPresentFragment;
 extern const char* const kBillboardVertex;
 extern const char* const kBillboardFragment;
 extern const char* const kUiVertex;

@@ -3,22 +3,42 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/GlTexture.h"
+
 namespace render {
 
-ShadowMap::~ShadowMap() {
+ShadowMap::~ShadowMap() { Release(); }
+
+void ShadowMap::Release() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
   if (depth_) glDeleteTextures(1, &depth_);
+  fbo_ = depth_ = 0;
+  size_ = 0;
+}
+
+int ShadowMap::SizeFor(engine::ShadowQuality quality) {
+  switch (quality) {
+    case engine::ShadowQuality::Low: return 1024;
+    case engine::ShadowQuality::High: return 4096;
+    default: return 2048;
+  }
+}
+
+int ShadowMap::FilterRadiusFor(engine::ShadowQuality quality) {
+  switch (quality) {
+    case engine::ShadowQuality::Low: return 0;
+    case engine::ShadowQuality::High: return 2;
+    default: return 1;
+  }
 }
 
 bool ShadowMap::Init(int size) {
+  Release();
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (largest > 0) size = std::min(size, static_cast<int>(largest));
   size_ = size;
-  glGenTextures(1, &depth_);
-  glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  depth_ = NewTargetTexture(GL_DEPTH_COMPONENT24, size, size, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &fbo_);
@@ -29,6 +49,7 @@ bool ShadowMap::Init(int size) {
   glReadBuffer(GL_NONE);
   const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) Release();
   return ok;
 }
 
@@ -80,11 +101,10 @@ void ShadowMap::Begin() {
   glDisable(GL_CULL_FACE);
 }
 
-void ShadowMap::End(int w, int h) {
+void ShadowMap::End() {
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, w, h);
 }
 
 }  // namespace render

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
-
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
+#include "render/HiddenWindow.h"
 #include "render/InputBridge.h"
 #include "render/Window.h"
 
@@ -15,22 +14,7 @@ namespace {
 // sweeps turn the view as far at any frame rate and the movement keys walk.
 class InputBridgeTest : public ::testing::Test {
  protected:
-  // One hidden window for the whole run, left open to the end: closing the video would
-  // unload the GL driver, whose leftovers leak checkers report.
-  static render::Window* SharedWindow() {
-    static render::Window* window = [] {
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
-      std::string error;
-      if (!render::Window::StartVideo(error)) return static_cast<render::Window*>(nullptr);
-      auto* w = new render::Window();
-      render::Window::Config config;
-      config.hidden = true;
-      config.width = 640;
-      config.height = 360;
-      return w->Open(config, error) ? w : nullptr;
-    }();
-    return window;
-  }
+  static render::Window* SharedWindow() { return render::testing::HiddenWindow(); }
   void SetUp() override {
     ASSERT_TRUE(SharedWindow());
     bridge = std::make_unique<render::InputBridge>(*SharedWindow());

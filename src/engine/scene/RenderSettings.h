@@ -1,10 +1,13 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
+#include "engine/scene/ShadowQuality.h"
 
 namespace engine {
 
-// The sky and the light that fills the scene, changed by the game over the day.
+// The sky and the light that fills the scene, changed by the game over the day, and the
+// drawing quality the player chose. The renderer reads them every frame, so a change made at
+// any time shows from the next frame on.
 class RenderSettings : public Subsystem {
  public:
   // The settings of the current world.
@@ -22,6 +25,17 @@ class RenderSettings : public Subsystem {
   float ambientIntensity = 1.0f;
   // Distance fog towards the horizon colour; 0 turns it off.
   float fogDensity = 0.004f;
+
+  // Drawing quality. These stay as they are when a new scene loads.
+  ShadowQuality shadowQuality = ShadowQuality::Medium;
+  // Share of the window's width and height the scene is drawn at before it is stretched over
+  // the window, from kMinRenderScale to 1 (other values are clamped). The UI always gets the
+  // window's full size, so texts stay sharp.
+  float renderScale = 1.0f;
+  static constexpr float kMinRenderScale = 0.5f;
+  // Shapes whose largest side is shorter than this, in scene units, cast no shadow: a shelf
+  // of stock would cost the shadow map far more than its tiny shadows add.
+  float shadowCasterMinSize = 0.2f;
 
   // Named sky material values, as game scripts address them.
   void SetFloat(const char* name, float value);
