@@ -127,8 +127,8 @@ void Boxes(engine::Object* root) {
 }
 
 void Room(engine::World& world, engine::Object* root) {
-  Part(root, "Floor", PrimitiveKind::Box, {1, -0.05f, 1}, {22, 0.1f, 8}, Hex(0xE9E4DA));
-  Part(root, "Wall", PrimitiveKind::Box, {1, 1.6f, -0.6f}, {22, 3.2f, 0.1f}, Hex(0xEDE7DF));
+  Part(root, "Floor", PrimitiveKind::Box, {1, -0.05f, 5}, {30, 0.1f, 16}, Hex(0xE9E4DA));
+  Part(root, "Wall", PrimitiveKind::Box, {1, 1.6f, -0.6f}, {30, 3.2f, 0.1f}, Hex(0xEDE7DF));
   engine::Object* sun = world.CreateObject("Sun");
   sun->transform()->SetEulerAngles({48, 20, 0});
   auto* light = sun->AddComponent<engine::Light>();
@@ -151,7 +151,7 @@ View ViewOf(ShowroomView view) {
     case ShowroomView::Pets: return {{3.7f, 1.25f, 2.9f}, {10, 0, 0}, 56};
     case ShowroomView::BirdsFish: return {{7.8f, 1.25f, 2.6f}, {6, 0, 0}, 55};
     case ShowroomView::Boxes: return {{0.3f, 2.0f, 5.4f}, {30, 0, 0}, 58};
-    default: return {{1.0f, 2.6f, 9.5f}, {14, 0, 0}, 60};
+    default: return {{0.9f, 2.8f, 8.6f}, {15, 0, 0}, 62};
   }
 }
 

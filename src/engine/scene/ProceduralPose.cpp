@@ -29,7 +29,7 @@ std::string Lower(const std::string& s) {
 
 bool Has(const std::string& lowerState, const char* word) { return lowerState.find(word) != std::string::npos; }
 
-enum class Mode { Idle, Walk, Run, Sit, Sleep, Reach, Open, Close, Happy, Angry };
+enum class Mode { Idle, Walk, Run, Sit, Lie, Sleep, Reach, Open, Close, Happy, Angry };
 
 Mode ModeOf(const std::string& stateName) {
   const std::string s = Lower(stateName);
@@ -39,7 +39,8 @@ Mode ModeOf(const std::string& stateName) {
   if (Has(s, "happy") || Has(s, "joy")) return Mode::Happy;
   if (Has(s, "angry") || Has(s, "hungry")) return Mode::Angry;
   if (Has(s, "walk") || Has(s, "move")) return Mode::Walk;
-  if (Has(s, "sleep") || Has(s, "lie") || Has(s, "lay")) return Mode::Sleep;
+  if (Has(s, "sleep")) return Mode::Sleep;
+  if (Has(s, "lie") || Has(s, "lay")) return Mode::Lie;
   if (Has(s, "sit")) return Mode::Sit;
   if (Has(s, "pick") || Has(s, "reach") || Has(s, "scan") || Has(s, "pay") || Has(s, "give") || Has(s, "hand"))
     return Mode::Reach;
@@ -116,6 +117,12 @@ Vector3 ProceduralPose::PartAngles(const std::string& part, const std::string& s
       if (part == "Head") return {30, 0, 0};  // level again on the raised body
       if (part == "LegFL" || part == "LegFR") return {-8, 0, 0};
       if (part == "Tail") return {0, 15.0f * std::sin(phase), 0};
+      return {0, 0, 0};
+    case Mode::Lie:
+      // Lying down awake: folded legs as in sleep, the head up and looking about.
+      if (part == "Head") return {-5, 15.0f * std::sin(phase), 0};
+      if (part == "Tail") return {0, 60.0f + 10.0f * std::sin(phase), 0};
+      if (part.rfind("Leg", 0) == 0) return {-80, 0, 0};
       return {0, 0, 0};
     case Mode::Sleep:
       if (part == "Head") return {28, 0, 12};

@@ -55,7 +55,8 @@ TEST_F(PoseTest, StatesAreReadFromTheirNames) {
   const Case cases[] = {{"Sit", "LegL", 0, 80},      {"Sleeping", "Head", 0, 20}, {"isRun", "LegL", 0.25f, 40},
                         {"BoxOpen", "Lid", 1, 110},  {"BoxClosed", "Lid", 1, 0},   {"Idle", "LegL", 0.3f, 0},
                         {"PickProduct", "ArmL", 0, 60}, {"Happy", "Tail", 0.125f, 40},
-                        {"Angry", "Head", 0, 18},        {"Angry", "Tail", 0.5f, 25}};
+                        {"Angry", "Head", 0, 18},        {"Angry", "Tail", 0.5f, 25}, {"Lie", "LegFL", 0, 75},
+                        {"LayDown", "LegL", 0, 75}};
   for (const Case& c : cases) {
     const Vector3 a = ProceduralPose::PartAngles(c.part, c.state, c.time);
     const float turn = glm::length(a);
