@@ -14,10 +14,12 @@ namespace game {
 // each come from the catalogue (`furnitureStorageList`), or from the piece's usual storage
 // when the catalogue is not loaded. Names below `parent`:
 //
-//   Model/CabinetN              one per cabinet, N from 0, bottom row first and left to
-//                               right within a row; a trigger BoxCollider over its space
+//   Model/CabinetN              one per cabinet, N from 0, bottom row first and within a
+//                               row from the piece's -X side (the shopper's right); a
+//                               trigger BoxCollider over its space, reaching just past
+//                               the piece's front so the aim finds the cabinet
 //     SlotK                     K from 0 to capacity-1: where item K stands (position and
-//                               rotation); slots fill the front row first
+//                               rotation); slot 0 at the shopper's left, front row first
 //     Products                  parent for the items placed in this cabinet
 //     PricePlate                the price plate, inactive (shown while the cabinet holds
 //                               items), with a trigger BoxCollider for aiming at it
