@@ -31,6 +31,7 @@
 #include "engine/platform/WallClockDriver.h"
 #include "delivery/OrderingReport.h"
 #include "player/PlayerReport.h"
+#include "store/StoreDayReport.h"
 #include "store/StoreReport.h"
 
 namespace {
@@ -84,6 +85,7 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
   r["energy"] = wallet.energy;
   r["ordering"] = game::OrderingReport(world);
   r["panels"] = game::StorePanelsReport(world);
+  r["day"] = game::StoreDayReport();
   return r;
 }
 

@@ -80,6 +80,9 @@ void MarketManager::VisitRefs(engine::RefVisitor& v) {
   v(discountBillText)(beforeDiscountText)(discountButton)(cartItemPrefab)(cartPrefabParent)(deliveryBuilder);
   v(orderingStore)(cartList)(totalBillTextList);
   v(adsManager)(licenseHandler)(expansionHandler)(cashierSystem)(deliveryHandler)(objectiveManager)(challengeSystem);
+  v(gameClockHandler)(shopSignInteractable)(currentDayHeader)(currentDayText)(dayEndPanel)(satisfiedCustomertext);
+  v(incomeText)(supplyText)(otherCostText)(totalProfitText)(playerBalanceText)(dayEndButton)(changeModePanel);
+  v(customerSpawner)(cashOutCounter);
 }
 
 engine::World* MarketManager::world() const { return object() ? object()->world() : nullptr; }
@@ -90,14 +93,18 @@ engine::Routine MarketManager::StartRoutine() {
   SetValuesData();
   SetUIData();
   OnClickClearCart();
+  UpdateDayTextHeader();
   HideAlertMessage();
   // The deliveries still on their way when the game was closed are scheduled again.
   if (DeliveryBuilder* builder = Builder()) co_await builder->StartPendingDeliveries();
+  CheckTutorial();
+  if (gameClockHandler) gameClockHandler->StartDay();
   co_await engine::Wait(0.5);
   if (objectivePanelTick) {
     objectivePanelTick->transform()->SetLocalScale({0, 0, 0});
     objectivePanelTick->SetActive(true);
   }
+  if (ICashierHiring* cashiers = CashierSystem()) cashiers->SpawnCashier();
   if (blackCoverPanel) {
     engine::Ref<engine::ui::Image> cover = blackCoverPanel;
     engine::Tweens::Fade(

@@ -22,6 +22,8 @@
 #include "player/Inventory.h"
 #include "player/PlayerInteractionHanlder.h"
 #include "store/CartHandler.h"
+#include "store/GameClockHandler.h"
+#include "store/ShopSignInteractable.h"
 #include "store/StorePartners.h"
 
 namespace game {
@@ -106,6 +108,26 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   // The day's spending on orders, for the day summary.
   float supplyCostValue = 0;
 
+  // --- the business day: its tallies (not saved) and its screens ---
+  engine::Ref<GameClockHandler> gameClockHandler;
+  engine::Ref<ShopSignInteractable> shopSignInteractable;
+  int satisfiedCustomer = 0;   // customers whose payment completed
+  float incomeValue = 0;       // takings
+  float otherCostValue = 0;    // extra change handed out at the counter
+  float totalProfitValue = 0;
+  engine::Ref<engine::ui::Text> currentDayHeader;
+  engine::Ref<engine::ui::Text> currentDayText;
+  engine::Ref<engine::Object> dayEndPanel;
+  engine::Ref<engine::ui::Text> satisfiedCustomertext;
+  engine::Ref<engine::ui::Text> incomeText;
+  engine::Ref<engine::ui::Text> supplyText;
+  engine::Ref<engine::ui::Text> otherCostText;
+  engine::Ref<engine::ui::Text> totalProfitText;
+  engine::Ref<engine::ui::Text> playerBalanceText;
+  engine::Ref<engine::Object> dayEndButton;
+  engine::Ref<engine::Object> changeModePanel;
+  float bgVolume = 1;  // the music's volume when the day ended
+
   // --- the player and the partners of the spending operations ---
   engine::Ref<PlayerInteractionHanlder> playerInteractionHandler;
   engine::Ref<Inventory> playerInventory;
@@ -116,6 +138,8 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   engine::Ref<IDeliverySkip> deliveryHandler;
   engine::Ref<IObjectiveProgress> objectiveManager;
   engine::Ref<IChallengeProgress> challengeSystem;
+  engine::Ref<ICustomerSpawner> customerSpawner;
+  engine::Ref<ICounterQueue> cashOutCounter;
 
   // The store-wide record the balances are written through to.
   std::shared_ptr<StoreGlobalDataSO> storeGlobalData;
@@ -123,6 +147,8 @@ class MarketManager : public engine::ComponentT<MarketManager> {
 
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void ConnectPlayer();
   void VisitRefs(engine::RefVisitor& v) override;
@@ -202,6 +228,22 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   IOrderingStore* OrderingStore();
   DeliveryBuilder* Builder();
 
+  // --- the business day ---
+  void OnDayEnded();
+  void DayEndButtonStatus(bool status);
+  void OnClickDayEnd();
+  void OnClickStartNewDay();
+  void UpdateDayTextHeader();
+  void CheckTutorial();
+  void OpenChangeModePanel();
+  void CloseChangeModePanel();
+  // A customer stands at the checkout counter.
+  bool CustomerAtCounter();
+  // Customers are still in the shop (walking in, shopping, queueing or leaving).
+  bool CustomersInShop();
+  // The summary's profit: green for a gain (or none), red with a minus for a loss.
+  static std::string TotalProfitText(float profit);
+
   // The touch controls on (reset first) or off, as cabinets and the camera turns want.
   void PlayerInputStatus(bool status);
 
@@ -209,6 +251,7 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   IAdvertising* Advertising();
   ICashierHiring* CashierSystem();
   IDeliverySkip* DeliveryHandler();
+  ICustomerSpawner* CustomerSpawner();
 
  private:
   engine::Routine StartRoutine();
@@ -225,10 +268,14 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   // Runs `reward` after a rewarded advert, when an advertising component exists.
   void ShowRewarded(void (MarketManager::*reward)(), const char* what);
   void CloseOrderingComputer();
+  void ShowDayObjective(const char* messageTerm);
+  void FadeMusic(float to);
+
   engine::World* world() const;
 
-  engine::TweenHandle cashFlyIn_, energyFlyIn_;
+  engine::TweenHandle cashFlyIn_, energyFlyIn_, musicFade_;
   bool homeReported_ = false;
+  engine::Event<>::Id languageSub_ = 0;
 };
 
 }  // namespace game

@@ -45,6 +45,8 @@ class ICashierHiring {
   virtual int RequiredBoost() const = 0;     // currentRequireBoost
   virtual void HireCashier() = 0;
   virtual void CashierServicePurchase() = 0;
+  // Brings in the hired cashier, if one is hired (at the start of each day).
+  virtual void SpawnCashier() {}
 };
 
 // The delivery countdown.
@@ -65,6 +67,8 @@ class IObjectiveProgress {
   virtual void CompleteObjective() = 0;
   // Shows the next objective after `waitSeconds` (a purchase made with empty shelves).
   virtual void StartObjectiveRoutine(float /*waitSeconds*/) {}
+  // Shows the current objective after `delay` seconds (when the shop opens).
+  virtual void ShowObjective(float delay) { (void)delay; }
 };
 
 // The challenge kinds the hub feeds.
@@ -74,6 +78,31 @@ class IChallengeProgress {
  public:
   virtual ~IChallengeProgress() = default;
   virtual void AddProgressUpdate(HubChallenge type, int amount) = 0;
+};
+
+// The customer spawner: whether new customers may come in, how many are still in the shop
+// (walking in, shopping or leaving), and starting its creation routines.
+class ICustomerSpawner {
+ public:
+  virtual ~ICustomerSpawner() = default;
+  virtual void SetStopCustomer(bool stop) = 0;
+  virtual int CustomerWentToshopCount() const = 0;
+  virtual void StartSpawning() = 0;
+};
+
+// The checkout counter: whether a customer stands at it.
+class ICounterQueue {
+ public:
+  virtual ~ICounterQueue() = default;
+  virtual bool HasCustomerAtCounter() const = 0;
+};
+
+// The store's open state (`isStoreOpen` of the store component), which the customers read.
+class IStoreOpenState {
+ public:
+  virtual ~IStoreOpenState() = default;
+  virtual bool IsStoreOpen() const = 0;
+  virtual void SetStoreOpen(bool open) = 0;
 };
 
 // The partner in `slot`, or else the first active component of the scene that implements

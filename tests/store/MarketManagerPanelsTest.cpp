@@ -12,9 +12,10 @@ float PanelX(MarketManager* hub) { return hub->objectiveRect->transform()->local
 
 TEST_F(PanelsTest, ObjectivePanelSlidesInWithItsTextsAndTheTickTakesItAway) {
   MakeHub(0, 0);
+  Run(1.6f);  // the start of the store slides in its opening objective first
   hub->ShowObjectivePanel("Objective", "Open the store", true);
   EXPECT_TRUE(hub->objectivePanel->activeSelf());
-  EXPECT_EQ(hub->objectiveDescriptionText->text, "") << "texts change once the panel is tucked away";
+  EXPECT_NE(hub->objectiveDescriptionText->text, "Open the store") << "texts change once the panel is tucked away";
   Run(1.6f);
   EXPECT_EQ(hub->objectiveHeader->text, "Objective");
   EXPECT_EQ(hub->objectiveDescriptionText->text, "Open the store");
@@ -31,6 +32,7 @@ TEST_F(PanelsTest, ObjectivePanelSlidesInWithItsTextsAndTheTickTakesItAway) {
 
 TEST_F(PanelsTest, ObjectivePanelWithoutTextOrAnimation) {
   MakeHub(0, 0);
+  Run(1.6f);  // the start of the store slides in its opening objective first
   hub->ShowHiddenObjectivePanel("Day 2", "Serve customers");
   Run(0.6f);
   EXPECT_NEAR(PanelX(hub), hub->objPanelEndLocalPos.x, 0.5f);

@@ -3,6 +3,8 @@
 #include "content/hud/StorePauseMenu.h"
 #include "content/computer/ComputerScreen.h"
 #include "content/hud/DeliveryHud.h"
+#include "content/hud/DayHud.h"
+#include "content/hud/HudBind.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -33,19 +35,8 @@ Color Ink() { return menu::Palette::Ink(); }
 Color Bar() { return {0.09f, 0.36f, 0.38f, 0.92f}; }
 constexpr float kSortingOrder = 10;  // over the store's own screens
 
-// A handler of the hub, held by reference so that a call after the hub has gone does
-// nothing.
-template <class T>
-std::function<void()> Call(T* owner, void (T::*handler)()) {
-  return [ref = engine::Ref<T>(owner), handler] {
-    if (ref) (ref.get()->*handler)();
-  };
-}
-
-template <class T>
-void Bind(engine::ui::Button* button, T* owner, void (T::*handler)()) {
-  menu::OnClick(button, Call(owner, handler));
-}
+using hud::Bind;
+using hud::Call;
 
 // The cash and energy displays at the top left, with the fly-in texts and their markers.
 void BuildWallet(Object* canvas, MarketManager& hub) {
@@ -193,6 +184,7 @@ MarketManager* AddStoreHub(engine::World& world) {
   BuildObjectivePanel(canvas, *hub);
   BuildBoxContentPanel(canvas, *hub);
   BuildPanels(canvas, *hub, *ui);
+  BuildDayHud(canvas, *hub);
   BuildPauseMenu(canvas, *hub);
   BuildAlertBanner(canvas, *hub);  // over the panels: their refusals show on top
   engine::ui::Image* cover = UIBuilder::Panel(canvas, "BlackCover", RectSpec::Fill(), Color::Black());

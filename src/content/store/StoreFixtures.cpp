@@ -8,6 +8,7 @@
 #include "engine/scene/WorldText.h"
 #include "player/AtmInteractable.h"
 #include "store/TrollyInteractable.h"
+#include "store/ShopSignInteractable.h"
 
 namespace game::store_parts {
 
@@ -63,18 +64,37 @@ void BuildComputer(engine::Object* shop) {
   pc->AddComponent<TrollyInteractable>()->outLineScript = outline;
 }
 
+// One face of the shop sign: a board with its word on both sides, outlined while aimed at.
+engine::Object* SignFace(engine::Object* sign, const char* name, const char* word, engine::Outline** outline) {
+  engine::Object* face = Group(sign, name, {0, 0, 0});
+  Part(face, "Board", PrimitiveKind::RoundedBox, {0, 0, 0}, {0.9f, 0.36f, 0.04f}, Hex(0xFFFFFF));
+  // The shop's inside lies towards +Z: its text is turned to read from there.
+  auto* inside = Group(face, "InsideText", {0, 0, 0.03f}, {0, 180, 0})->AddComponent<engine::WorldText>();
+  inside->text = word;
+  inside->fontSize = 0.16f;
+  auto* outside = Group(face, "OutsideText", {0, 0, -0.03f})->AddComponent<engine::WorldText>();
+  outside->text = word;
+  outside->fontSize = 0.16f;
+  *outline = face->AddComponent<engine::Outline>();
+  (*outline)->SetEnabled(false);
+  return face;
+}
+
+// The sign on the door: it shows "CLOSED" until the player turns it.
 void BuildShopSign(engine::Object* shop) {
   engine::Object* sign = Group(shop, "ShopSign", {3.5f, 2.05f, -4.92f});
-  Part(sign, "Board", PrimitiveKind::RoundedBox, {0, 0, 0}, {0.9f, 0.36f, 0.04f}, Hex(0xFFFFFF));
   Part(sign, "String", PrimitiveKind::Cylinder, {0, 0.28f, 0}, {0.01f, 0.22f, 0.01f}, Hex(0x333333));
-  auto* inside = Group(sign, "InsideText", {0, 0, 0.03f})->AddComponent<engine::WorldText>();
-  inside->text = "<color=#C62828>CLOSED</color>";
-  inside->fontSize = 0.16f;
-  auto* outside = Group(sign, "OutsideText", {0, 0, -0.03f}, {0, 180, 0})->AddComponent<engine::WorldText>();
-  outside->text = "<color=#C62828>CLOSED</color>";
-  outside->fontSize = 0.16f;
-  sign->AddComponent<engine::BoxCollider>();
-  sign->transform()->SetLocalScale({1, 1, 1});
+  engine::Outline* closedOutline = nullptr;
+  engine::Outline* openOutline = nullptr;
+  engine::Object* closed = SignFace(sign, "ClosedSign", "<color=#C62828>CLOSED</color>", &closedOutline);
+  engine::Object* open = SignFace(sign, "OpenSign", "<color=#2E7D32>OPEN</color>", &openOutline);
+  open->SetActive(false);
+  sign->AddComponent<engine::BoxCollider>()->SetSize({0.9f, 0.36f, 0.08f});
+  auto* interactable = sign->AddComponent<ShopSignInteractable>();
+  interactable->shopClosedSign = closed;
+  interactable->shopOpenSign = open;
+  interactable->closedSignOutline = closedOutline;
+  interactable->openSignOutline = openOutline;
 }
 
 // An open bin: boxes thrown at it land in the opening. The bin's own collider is a trigger
