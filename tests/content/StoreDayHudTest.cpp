@@ -25,6 +25,7 @@
 #include "store/MarketManager.h"
 #include "store/PointerPanel.h"
 #include "store/ShopSignInteractable.h"
+#include "support/Stepping.h"
 
 namespace game::testing {
 namespace {
@@ -53,9 +54,7 @@ class StoreDayHudTest : public ::testing::TestWithParam<engine::Vector2> {
     engine::Log::SetEcho(true);
     PlayerServices::Clear();
   }
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.02f) world.Step(0.02f);
-  }
+  void Run(float seconds) { engine::testing::StepSeconds(world, seconds, 0.02f); }
   engine::Object* Find(const char* path) {
     engine::Object* o = world.Find(path);
     EXPECT_NE(o, nullptr) << path;
@@ -98,7 +97,7 @@ TEST_P(StoreDayHudTest, TheSignTheDayEndTheSummaryAndTheNextDayFromTheScreen) {
   EXPECT_TRUE(sign->shopOpenSign->activeSelf());
   EXPECT_FALSE(sign->shopClosedSign->activeSelf());
   clock->timeScale = 40;
-  for (int i = 0; i < 100000 && !clock->IsDayEnded; ++i) world.Step(0.02f);
+  ASSERT_TRUE(engine::testing::RunUntil(world, 100000, [clock] { return clock->IsDayEnded; }, 0.02f));
   Run(0.5f);
   EXPECT_TRUE(sign->shopClosedSign->activeSelf()) << "the day's end turns the sign to closed";
 

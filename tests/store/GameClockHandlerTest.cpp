@@ -5,6 +5,7 @@
 #include "engine/scene/RenderSettings.h"
 #include "store/GameClockHandler.h"
 #include "store/GameClockTuning.h"
+#include "support/Stepping.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TempFolder.h"
@@ -32,10 +33,7 @@ class ClockTest : public ::testing::Test {
  protected:
   void SetUp() override { clock = world.CreateObject("Clock")->AddComponent<GameClockHandler>(); }
   // Steps whole frames of `frame` seconds for `seconds` of real time.
-  void Run(double seconds, float frame = 0.02f) {
-    const int n = static_cast<int>(seconds / frame + 0.5);
-    for (int i = 0; i < n; ++i) world.Step(frame);
-  }
+  void Run(double seconds) { engine::testing::StepSeconds(world, seconds, 0.02f); }
   engine::RenderSettings& sky() { return world.System<engine::RenderSettings>(); }
 
   engine::World world;

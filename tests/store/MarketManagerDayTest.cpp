@@ -42,8 +42,7 @@ class DayTest : public StoreHubFixture {
     clock->timeScale = 20;  // a day of the shipped tuning in about 22 seconds
   }
   void RunToDayEnd() {
-    for (int i = 0; i < 100000 && !clock->IsDayEnded; ++i) world.Step(0.02f);
-    ASSERT_TRUE(clock->IsDayEnded);
+    ASSERT_TRUE(engine::testing::RunUntil(world, 100000, [this] { return clock->IsDayEnded; }, 0.02f));
     Run(0.5f);  // the sign's turn
   }
   bool SummaryShown() const { return hub->dayEndPanel->activeSelf(); }
