@@ -215,6 +215,19 @@ TEST_F(DayTest, ANewDayResetsTheTalliesAndStartsAReadyMorning) {
   EXPECT_TRUE(clock->clockOnce);
 }
 
+TEST_F(DayTest, ThePauseMenuStopsTheClockAndResumeRunsItOn) {
+  MakeStore(1);
+  sign->InteractionLogic();
+  Run(1);
+  hub->OnClickPause();
+  const float paused = clock->elapsedTime;
+  Run(5);
+  EXPECT_EQ(clock->elapsedTime, paused);
+  hub->OnClickResume();
+  Run(1);
+  EXPECT_NEAR(clock->elapsedTime, paused + 20 * 100, 50);
+}
+
 TEST_F(DayTest, TheDayHeaderFollowsTheLanguage) {
   MakeStore(6);
   engine::Localization::Shared().SetLanguage("de");
