@@ -21,7 +21,7 @@ using engine::ui::TextAlignment;
 using engine::ui::UIBuilder;
 
 void BuildCountdown(Object* canvas, DeliveryHandler& handler, MarketManager& hub) {
-  engine::ui::Image* panel = UIBuilder::Panel(canvas, "DeliveryTimePanel", RectSpec::At({1, 1}, {-30, -30}, {600, 96}),
+  engine::ui::Image* panel = UIBuilder::Panel(canvas, "DeliveryTimePanel", RectSpec::At({0.5f, 1}, {300, -30}, {600, 96}),
                                               {0.09f, 0.36f, 0.38f, 0.92f}, 26);
   Object* p = panel->object();
   UIBuilder::Panel(p, "BoxIcon", RectSpec::At({0, 0.5f}, {14, 0}, {66, 66}), engine::Color::White(), 0, Style::kBoxIcon)
