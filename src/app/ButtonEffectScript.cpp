@@ -33,14 +33,8 @@ void ButtonEffectScript::OnDestroy() {
   button_ = nullptr;
 }
 
-void ButtonEffectScript::OnCloned(const engine::Component& original) {
-  // The copied button carries the original's handlers; this copy subscribes its own.
-  const auto& from = static_cast<const ButtonEffectScript&>(original);
-  if (auto* button = GetComponent<engine::ui::Button>()) {
-    button->onPress.Unsubscribe(from.pressId_);
-    button->onRelease.Unsubscribe(from.releaseId_);
-    button->onClick.Unsubscribe(from.clickId_);
-  }
+void ButtonEffectScript::OnCloned(const engine::Component&) {
+  // The copied button starts with no handlers; this copy subscribes its own when enabled.
   pressId_ = releaseId_ = clickId_ = 0;
   button_ = nullptr;
   tween_ = {};  // the original's swell is not this copy's to stop

@@ -230,7 +230,9 @@ void MarketManager::RemoveAllEmptyBoxes() {
     ShowAlertMessage(StoreAlerts::kNoEmptyBoxTerm, StoreAlerts::kNoEmptyBox);
     return;
   }
-  ShowAlertMessage(std::to_string(marked.size()) + " " + engine::Localization::Shared().Get(StoreAlerts::kEmptyBoxDiscarded),
+  // "{0} {1}": the number of boxes, then the translated words.
+  ShowAlertMessage(engine::Localization::Shared().FormatPattern(
+                       "{0} {1}", {static_cast<int>(marked.size()), engine::TextArg::Term(StoreAlerts::kEmptyBoxDiscarded)}),
                    StoreAlerts::kSuccess);
   for (engine::Object* box : marked) store->DiscardDeliveryBox(box);
   saveWriter.SaveDeliveredBoxesData(record, true);

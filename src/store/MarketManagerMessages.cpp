@@ -1,6 +1,7 @@
 // The hub's message channels: the alert banner, the objective panel and the box-content
 // panel.
 #include "app/AudioManager.h"
+#include "app/LocalizedLabel.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Localization.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +13,10 @@
 #include "store/StoreAlerts.h"
 
 namespace game {
+
+namespace {
+constexpr const char* kDBoxCountTerm = "DBox.Count";  // "Count : {0}"
+}  // namespace
 
 void MarketManager::ShowAlertMessage(const std::string& alertText, const engine::Color& alertColor) {
   if (!alertMessage) return;
@@ -93,7 +98,9 @@ void MarketManager::SetDBoxContent(const std::string& sprite, const std::string&
     dBoxContentName->color = StoreAlerts::kSuccess;
   }
   if (dBoxContentCount) {
-    dBoxContentCount->text = "Count : " + HelperStringFloat::GetNormalString(static_cast<int32_t>(count));
+    const std::string shown = HelperStringFloat::GetNormalString(static_cast<int32_t>(count));
+    if (auto* label = dBoxContentCount->GetComponent<LocalizedLabel>()) label->SetTerm(kDBoxCountTerm, {shown});
+    else dBoxContentCount->text = engine::Localization::Shared().Format(kDBoxCountTerm, {shown});
     dBoxContentCount->color = engine::Color::White();
   }
 }

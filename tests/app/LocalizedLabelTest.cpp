@@ -47,5 +47,26 @@ TEST_F(LocalizedLabelTest, DestroyedLabelIsNotCalledOnALanguageSwitch) {
   loc.SetLanguage("fr");  // must not reach the freed label
 }
 
+TEST_F(LocalizedLabelTest, ArgumentsAreFilledInAndTranslatedTermArgumentsFollowALanguageSwitch) {
+  auto& loc = engine::Localization::Shared();
+  loc.SetLanguage("en");
+  engine::Object* o = world->CreateObject("Labels");
+  auto* count = world->CreateObject("Count", o)->AddComponent<engine::ui::Text>();
+  auto* day = world->CreateObject("Day", o)->AddComponent<engine::ui::Text>();
+  auto* countLabel = count->object()->AddComponent<LocalizedLabel>();
+  auto* dayLabel = day->object()->AddComponent<LocalizedLabel>();
+  countLabel->SetTerm("DBox.Count", {12});
+  dayLabel->SetPattern("{0} {1}", {engine::TextArg::Term("Screen.DayText"), 3});
+  EXPECT_EQ(count->text, "Count : 12");
+  EXPECT_EQ(day->text, "Day 3");
+  loc.SetLanguage("de");
+  EXPECT_EQ(count->text, loc.Format("DBox.Count", {12}));
+  EXPECT_NE(count->text, "Count : 12");
+  EXPECT_EQ(day->text, loc.Get("Screen.DayText") + " 3");
+  EXPECT_EQ(dayLabel->Terms(), std::vector<std::string>{"Screen.DayText"});
+  dayLabel->SetTerm("Common.Cancel");
+  EXPECT_EQ(day->text, "Abbrechen") << "a term again after a pattern";
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -67,8 +67,7 @@ engine::ui::Text* TermLabelWith(engine::Object* parent, const std::string& name,
                                 const engine::Color& color, engine::ui::TextAlignment alignment) {
   engine::ui::Text* text = menu::TermLabel(parent, name, rect, "", fontSize, color, alignment);
   auto* label = text->object()->GetComponent<LocalizedLabel>();
-  label->argument = argument;
-  label->SetTerm(term);
+  label->SetTerm(term, {argument});
   return text;
 }
 

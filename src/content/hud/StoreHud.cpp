@@ -1,5 +1,6 @@
 #include "content/hud/StoreHud.h"
 
+#include "app/LocalizedLabel.h"
 #include "content/hud/StorePauseMenu.h"
 #include "content/computer/ComputerScreen.h"
 #include "content/hud/DeliveryHud.h"
@@ -116,6 +117,7 @@ void BuildBoxContentPanel(Object* canvas, MarketManager& hub) {
                                          30, Color::Green(), TextAlignment::Left());
   hub.dBoxContentCount = UIBuilder::Label(panel->object(), "Count", RectSpec::At({0, 0}, {140, 20}, {200, 50}), "",
                                           28, Color::White(), TextAlignment::Left());
+  hub.dBoxContentCount->object()->AddComponent<LocalizedLabel>();  // "Count : N" in the player's language
   panel->object()->SetActive(false);
 }
 

@@ -24,6 +24,8 @@ class Anchored {
 
   // Called when the target is destroyed; references read as empty from then on.
   void KillAnchor() { anchor_->alive = false; }
+  // Destroyed this frame and freed at its end: what hangs on it (event handlers) stops now.
+  virtual bool BeingDestroyed() const { return false; }
 
  private:
   std::shared_ptr<Anchor> anchor_;

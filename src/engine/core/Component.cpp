@@ -15,6 +15,8 @@ const std::string& Component::name() const {
   return object_ ? object_->name() : empty;
 }
 
+bool Component::BeingDestroyed() const { return destroyRequested_ || (object_ && object_->destroyed()); }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool e) {

@@ -74,6 +74,8 @@ class Component : public Anchored {
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
   bool destroyed() const { return destroyRequested_; }
+  // Itself or its object.
+  bool BeingDestroyed() const override;
   // OnEnable has run without a matching OnDisable: enabled on an object active in the hierarchy.
   bool running() const { return enabledCalled_; }
 

@@ -36,8 +36,11 @@ class Object : public Anchored {
 
   // Template objects live outside the running scene: they never run and are only copied.
   bool isTemplate() const { return isTemplate_; }
+  // A template that outlives scene loads (see World::CreateTemplate).
+  bool lastingTemplate() const { return isTemplate_ && lastingTemplate_; }
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
   bool destroyed() const { return destroyRequested_; }
+  bool BeingDestroyed() const override { return destroyRequested_; }
   Object* parent() const;
   Object* Child(const std::string& path) const;  // "a/b" below this object, or null
 
@@ -105,6 +108,7 @@ class Object : public Anchored {
   bool activeSelf_ = true;
   bool isTemplate_;
   bool dontDestroyOnLoad_ = false;
+  bool lastingTemplate_ = false;
   bool destroyRequested_ = false;
   bool finalised_ = false;
   Transform transform_;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+bool Transform::BeingDestroyed() const { return object_ && object_->destroyed(); }
+
 void Transform::MarkDirty() {
   worldDirty_ = true;
   ++version_;

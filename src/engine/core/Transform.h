@@ -16,6 +16,7 @@ class Transform : public Anchored {
   Transform& operator=(const Transform&) = delete;
 
   Object* object() const { return object_; }
+  bool BeingDestroyed() const override;  // its object is
   Transform* parent() const { return parent_; }
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Routine.h"
 #include "engine/platform/Log.h"
@@ -90,9 +91,9 @@ Object* World::MakeLive(std::unique_ptr<Object> o) {
 
 Object* World::CreateObject(std::string name, Object* parent) {
   if (parent && parent->isTemplate()) {
-    auto t = std::make_unique<Object>(this, std::move(name), true);
-    Object* raw = t.get();
-    templates_.push_back(std::move(t));
+    Object* raw = CreateTemplate(std::move(name),
+                                 parent->lastingTemplate_ ? TemplateLifetime::Game : TemplateLifetime::Scene);
+    raw->lastingTemplate_ = parent->lastingTemplate_;
     raw->transform_.SetParent(&parent->transform_, false);
     return raw;
   }
@@ -101,11 +102,27 @@ Object* World::CreateObject(std::string name, Object* parent) {
   return o;
 }
 
-Object* World::CreateTemplate(std::string name) {
+Object* World::CreateTemplate(std::string name, TemplateLifetime lifetime) {
   auto t = std::make_unique<Object>(this, std::move(name), true);
   Object* raw = t.get();
+  // Before the first scene there is no scene to own it: start-up templates last.
+  raw->lastingTemplate_ = lifetime == TemplateLifetime::Game || !scenes_.activeScene();
   templates_.push_back(std::move(t));
   return raw;
+}
+
+void World::FreeSceneTemplates() {
+  std::vector<Object*> trees;
+  for (auto& t : templates_)
+    if (!t->parent() && !t->lastingTemplate_) CollectTree(t.get(), trees);
+  if (trees.empty()) return;
+  const std::unordered_set<Object*> doomed(trees.begin(), trees.end());
+  // Out of the list first, then freed: destructors unlink parents and children.
+  std::vector<std::unique_ptr<Object>> dead;
+  for (auto& t : templates_)
+    if (doomed.count(t.get())) dead.push_back(std::move(t));
+  templates_.erase(std::remove(templates_.begin(), templates_.end(), nullptr), templates_.end());
+  dead.clear();
 }
 
 Object* World::CopyTree(const Object* src, std::vector<std::pair<const Anchored*, Anchored*>>& map) {
@@ -240,6 +257,14 @@ void World::DestroyImmediate(Object* object) {
 
 void World::DontDestroyOnLoad(Object* object) {
   if (!object) return;
+  if (object->isTemplate_) {
+    // As with scene objects, it leaves its parent, which may be freed with its scene.
+    if (object->parent()) object->transform_.SetParent(nullptr, false);
+    std::vector<Object*> tree;
+    CollectTree(object, tree);
+    for (Object* o : tree) o->lastingTemplate_ = true;
+    return;
+  }
   if (object->parent()) object->transform_.SetParent(nullptr, true);
   object->dontDestroyOnLoad_ = true;
 }
@@ -369,6 +394,7 @@ void World::UnloadSceneObjects() {
     }
   RunHook(systems_, [this](Subsystem& s) { s.OnSceneUnloaded(*this); });
   CollectGarbage();
+  FreeSceneTemplates();
 }
 
 void World::Step(float frameSeconds) {

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// Who frees a template (see World::CreateTemplate).
+enum class TemplateLifetime { Scene, Game };
+
 // Owns every object of a running game and steps the frame loop. One world is current at
 // a time (the game has one; each test makes its own); components reach it through
 // World::Current() or their object's world().
@@ -32,8 +35,20 @@ class World {
 
   // --- objects ---
   Object* CreateObject(std::string name, Object* parent = nullptr);
-  // A template: kept outside the running scene, never runs, survives scene loads.
-  Object* CreateTemplate(std::string name);
+  // A template: kept outside the running scene, never runs, only copied. Who frees it:
+  //  - Scene (the default): made while a scene is being built or is running, it belongs to
+  //    that scene and is freed when the scene is left, with the scene's objects. Made
+  //    before the first scene loads (start-up), it lasts, as there is no scene to own it.
+  //  - Game: it lasts for the whole run (DontDestroyOnLoad on a template does the same).
+  // Objects made under a template (CreateObject(name, template)) share its owner. Keep a
+  // template in a Ref<Object>, which reads empty once the template has been freed; copies
+  // made from it are ordinary scene objects and do not depend on it.
+  //
+  //   Object* box = world.CreateTemplate("CardboardBox");                         // this scene's
+  //   Object* car = world.CreateTemplate("Car", TemplateLifetime::Game);          // for good
+  Object* CreateTemplate(std::string name, TemplateLifetime lifetime = TemplateLifetime::Scene);
+  // Templates that exist now (every object of every template tree).
+  size_t templateCount() const { return templates_.size(); }
   // Deep copy of `original` as it is now, with references inside the copied tree pointing
   // at the copies. The copy is a live scene object (even when the original is a template).
   Object* Instantiate(const Object* original, Transform* parent = nullptr, bool worldPositionStays = false);
@@ -132,6 +147,8 @@ class World {
   void FinaliseComponent(Component* c);
   void FlushDestroys();
   void CollectGarbage();
+  // Frees the templates that belong to the scene being left.
+  void FreeSceneTemplates();
 
   Time time_;
   SceneManager scenes_;

@@ -1,5 +1,7 @@
 #include "engine/platform/Localization.h"
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
@@ -9,6 +11,19 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
+
+namespace {
+// A "{N}" (N of up to three digits) starting at `at`: the argument number and the index just
+// past the closing brace.
+std::optional<std::pair<size_t, size_t>> ArgumentField(std::string_view pattern, size_t at) {
+  if (pattern[at] != '{') return std::nullopt;
+  size_t end = at + 1, number = 0;
+  while (end < pattern.size() && end - at <= 3 && std::isdigit(static_cast<unsigned char>(pattern[end])))
+    number = number * 10 + static_cast<size_t>(pattern[end++] - '0');
+  if (end == at + 1 || end >= pattern.size() || pattern[end] != '}') return std::nullopt;
+  return std::make_pair(number, end + 1);
+}
+}  // namespace
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -107,6 +122,27 @@ std::string Localization::Get(std::string_view term) const {
 bool Localization::Has(std::string_view term) const {
   const Table* table = CurrentTable();
   return table && table->find(term) != table->end();
+}
+
+std::string Localization::Format(std::string_view term, const std::vector<TextArg>& args) const {
+  return FormatPattern(Get(term), args);
+}
+
+std::string Localization::FormatPattern(std::string_view pattern, const std::vector<TextArg>& args) const {
+  std::string out;
+  out.reserve(pattern.size() + 16);
+  // One pass over the pattern, so that braces inside an argument are never filled in.
+  for (size_t i = 0; i < pattern.size();) {
+    const auto field = ArgumentField(pattern, i);
+    if (field && field->first < args.size()) {
+      const TextArg& arg = args[field->first];
+      out += arg.isTerm ? Get(arg.text) : arg.text;
+      i = field->second;
+    } else {
+      out += pattern[i++];
+    }
+  }
+  return out;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/platform/TextArg.h"
 
 namespace engine {
 
@@ -35,6 +36,12 @@ class Localization {
   // logged once per language and term (texts are looked up every frame).
   std::string Get(std::string_view term) const;
   bool Has(std::string_view term) const;
+  // The translation of `term` with "{0}", "{1}"... filled in with the arguments in order
+  // (term arguments translated too). A number in braces with no argument, or anything else
+  // in braces, stays as written; what an argument holds is never filled in again.
+  std::string Format(std::string_view term, const std::vector<TextArg>& args) const;
+  // The same for a fixed pattern ("{0} {1}") that is not itself a term.
+  std::string FormatPattern(std::string_view pattern, const std::vector<TextArg>& args) const;
 
   Event<> onLanguageChanged;
 

@@ -41,4 +41,13 @@ float Random::value() {
   return static_cast<float>(engine_() >> 8) / 16777215.0f;
 }
 
+Vector2 Random::InsideUnitCircle() {
+  // Drawing from the square until a point falls in the disc keeps to plain arithmetic, so
+  // the points are the same on every machine (no sine or square root of the library).
+  for (;;) {
+    const Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    if (p.x * p.x + p.y * p.y <= 1.0f) return p;
+  }
+}
+
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -24,6 +28,17 @@ class Random {
   float Range(float min, float max);
   // A number in [0, 1], both ends included.
   float value();
+  // A point inside the circle of radius 1 round the origin (its edge included), every
+  // part of the disc equally likely: a wandering target is centre + radius * point.
+  Vector2 InsideUnitCircle();
+  // Puts the items in a random order, every order equally likely (shelves to visit).
+  template <class T>
+  void Shuffle(std::vector<T>& items) {
+    for (size_t i = items.size(); i > 1; --i) {
+      const size_t j = static_cast<size_t>(Range(0, static_cast<int>(i)));
+      if (j != i - 1) std::swap(items[i - 1], items[j]);
+    }
+  }
 
  private:
   std::mt19937 engine_;

@@ -86,16 +86,27 @@ void Sequence::PlaceOwned(double at, std::unique_ptr<Tween> tween) {
 }
 
 bool Sequence::TargetAlive() const {
-  if (!Tween::TargetAlive()) return false;
-  for (auto& e : entries_)
-    if (!e.tween->TargetAlive()) return false;
-  return true;
+  // Only the sequence's own owner ends it: a step whose target went drops out and the
+  // others (and the callbacks) play on.
+  return Tween::TargetAlive();
+}
+
+Tween::Ties Sequence::TiesNow() const {
+  if (HasTarget()) return Tween::TiesNow();
+  Ties ties = Ties::None;
+  for (auto& e : entries_) {
+    const Ties step = e.tween->TiesNow();
+    if (step == Ties::Alive) return Ties::Alive;
+    if (step == Ties::Gone) ties = Ties::Gone;
+  }
+  return ties;
 }
 
 bool Sequence::Targets(const Anchored* target) const {
   if (Tween::Targets(target)) return true;
+  // A step whose target went no longer names it (a new object may sit at its address).
   for (auto& e : entries_)
-    if (e.tween->Targets(target)) return true;
+    if (e.tween->TargetAlive() && e.tween->Targets(target)) return true;
   return false;
 }
 
@@ -117,14 +128,14 @@ void Sequence::Render(double local, bool restarted, bool fire) {
 void Sequence::SeekEntry(Entry& e, double playhead, bool fire) {
   double rel = playhead - e.start;
   if (rel < 0 && rel > -1e-7) rel = 0;  // summed frame times falling a hair short of a step
-  // A callback earlier in this frame may have destroyed a target; the manager ends the
-  // sequence quietly, and nothing is written to it meanwhile.
+  // The step of a target that went (this frame or before) ends quietly where it stood.
   if (!e.tween->TargetAlive()) return;
   e.tween->Seek(rel, fire);
 }
 
 void Sequence::Rewind() {
-  for (size_t i = entries_.size(); i-- > 0;) entries_[i].tween->Seek(-1, false);
+  for (size_t i = entries_.size(); i-- > 0;)
+    if (entries_[i].tween->TargetAlive()) entries_[i].tween->Seek(-1, false);
   playhead_ = 0;
 }
 

@@ -20,6 +20,12 @@ namespace engine {
 // reaches it, so consecutive moves of one transform chain. The sequence's ease (linear
 // unless set) bends the whole timeline. Callbacks run when the playhead passes over them
 // going forward. The timeline is fixed once the sequence has begun to play.
+//
+// When the target of one step is destroyed, that step ends where it stands and the rest of
+// the sequence plays on: the other steps keep moving, the callbacks run, OnComplete runs
+// when it completes and OnKill once when it ends. Only the sequence's own owner
+// (Tweens::Sequence(owner), SetTarget) ends it quietly. Give the sequence the component
+// whose state its callbacks touch as owner.
 class Sequence : public Tween {
  public:
   Sequence();
@@ -50,6 +56,8 @@ class Sequence : public Tween {
   size_t size() const { return entries_.size(); }
   bool TargetAlive() const override;
   bool Targets(const Anchored* target) const override;
+  // Its owner's; without one, alive while any step's target is.
+  Ties TiesNow() const override;
 
  protected:
   void Render(double local, bool restarted, bool fire) override;

@@ -108,6 +108,11 @@ double Tween::Duration(bool includeLoops) const {
 
 bool Tween::TargetAlive() const { return target_.Alive() && subject_.Alive(); }
 
+Tween::Ties Tween::TiesNow() const {
+  if (!HasTarget()) return Ties::None;
+  return TargetAlive() ? Ties::Alive : Ties::Gone;
+}
+
 bool Tween::Targets(const Anchored* target) const { return target_.Matches(target) || subject_.Matches(target); }
 
 void Tween::Kill(bool complete) {

@@ -77,6 +77,11 @@ class Tween : public Anchored {
 
   // Whether its target and everything it writes to still exist.
   virtual bool TargetAlive() const;
+  // What the tween is tied to: nothing (a pure callback), something still there, or only
+  // what has gone. A scene unload quietly ends the tweens left with nothing.
+  enum class Ties { None, Alive, Gone };
+  virtual Ties TiesNow() const;
+  bool LeftWithNothing() const { return TiesNow() == Ties::Gone; }
   // Whether the tween (or a tween inside it) has `target` as target or writes to it, or
   // does so to a transform or component of `target` when that is an object.
   virtual bool Targets(const Anchored* target) const;
@@ -97,6 +102,8 @@ class Tween : public Anchored {
   // tween ends quietly once it is gone, whatever target it is given.
   void SetSubject(const Anchored* subject) { subject_.Set(subject); }
   bool killed() const { return killed_; }
+  // Whether it was given a target or writes to something.
+  bool HasTarget() const { return target_.anchor || subject_.anchor; }
   static void Call(const Callback& fn) {
     if (fn) fn();
   }

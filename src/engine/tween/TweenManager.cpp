@@ -127,6 +127,12 @@ void TweenManager::Sweep(bool checkTargets) {
   tweens_.erase(std::remove(tweens_.begin(), tweens_.end(), nullptr), tweens_.end());
 }
 
-void TweenManager::OnSceneUnloaded(World&) { Sweep(true); }
+void TweenManager::OnSceneUnloaded(World&) {
+  // A sequence without an owner plays on past its steps' targets; once the scene that held
+  // all of them is gone its callbacks would act on a scene that is no more.
+  for (auto& t : tweens_)
+    if (t && !t->killed_ && t->LeftWithNothing()) t->Finish(true);
+  Sweep(true);
+}
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "content/menu/MainMenuScene.h"
 
+#include <functional>
+#include <optional>
+
 #include "app/AnalyticsInitializer.h"
 #include "app/AudioManager.h"
 #include "app/GA_Manager.h"
@@ -18,6 +21,7 @@
 #include "data/SaveDataWriter.h"
 #include "data/SharedGameData.h"
 #include "engine/platform/Localization.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -272,6 +276,43 @@ TEST_F(MainMenuSceneTest, EnteringTheStoreWaitsUntilTheLoaderHasFilledTheRecords
   EXPECT_EQ(cashWhenStoreBuilt, kSavedCash);
 }
 
+// A long run of visits, as a player who goes home and back all afternoon: nothing the store
+// or the menu builds (objects, templates, tweens, event handlers of the lasting services)
+// may pile up. Frames of a tenth of a second keep the hundred trips short; the loading
+// screen and the store run through their own timings all the same.
+TEST_F(MainMenuSceneTest, HundredRoundTripsKeepObjectTemplateAndHandlerCountsFlat) {
+  constexpr float kLongFrame = 0.1f;
+  auto stepUntil = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) world->Step(kLongFrame);
+    return done();
+  };
+  auto& languageHandlers = engine::Localization::Shared().onLanguageChanged;
+  Boot();
+  EnterStore();
+  struct Counts {
+    size_t objects, templates, tweens;
+    int languageHandlers;
+    bool operator==(const Counts&) const = default;
+  };
+  auto countNow = [&] {
+    return Counts{world->objectCount(), world->templateCount(),
+                  world->System<engine::TweenManager>().activeCount(), languageHandlers.count()};
+  };
+  std::optional<Counts> inStore;
+  for (int trip = 1; trip <= 100; ++trip) {
+    SCOPED_TRACE(trip);
+    GoHome();
+    ASSERT_TRUE(stepUntil([&] { return MenuShown(); }));
+    ChooseStore();
+    ASSERT_TRUE(stepUntil([&] { return InStore(); })) << LogText();
+    for (int i = 0; i < 10; ++i) world->Step(kLongFrame);  // the store settles: fades, first routines
+    const Counts now = countNow();
+    if (!inStore) inStore = now;
+    ASSERT_EQ(now, *inStore) << "objects " << now.objects << ", templates " << now.templates << ", tweens "
+                             << now.tweens << ", language handlers " << now.languageHandlers;
+  }
+}
+
 TEST_F(MainMenuSceneTest, MenuBotTakesTheMenuIntoTheStoreEveryTime) {
   Boot();
   auto* bot = world->CreateObject("MenuBot")->AddComponent<MenuBot>();
@@ -298,11 +339,13 @@ TEST_F(MainMenuSceneTest, EveryShellTextHasATranslationInEveryLanguage) {
   Boot();
   PassSplash();
   std::set<std::string> terms;
-  for (auto* label : world->FindObjectsOfType<LocalizedLabel>(true)) terms.insert(label->term);
+  for (auto* label : world->FindObjectsOfType<LocalizedLabel>(true))
+    for (const auto& term : label->Terms()) terms.insert(term);
   ChooseStore();
   ASSERT_TRUE(RunUntil(600, [&] { return InStore(); }));
   Step();
-  for (auto* label : world->FindObjectsOfType<LocalizedLabel>(true)) terms.insert(label->term);
+  for (auto* label : world->FindObjectsOfType<LocalizedLabel>(true))
+    for (const auto& term : label->Terms()) terms.insert(term);
   EXPECT_GE(terms.size(), 15u);
 
   engine::Localization loc;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 
@@ -70,6 +71,71 @@ TEST_F(EventTest, ClearDuringTheEventStopsTheRest) {
   changed.Invoke(0);
   EXPECT_EQ(calls, std::vector<std::string>{"a"});
   EXPECT_EQ(changed.count(), 0);
+}
+
+// A shop component that hears a shared event while it exists.
+class Listener : public ComponentT<Listener> {
+ public:
+  void Listen(Event<int>& e, std::vector<std::string>& log) {
+    e.Subscribe(this, [this, &log](int v) { log.push_back(object()->name() + " " + std::to_string(v)); });
+  }
+};
+
+class OwnedHandlerTest : public EventTest {
+ protected:
+  Listener* Make(const std::string& name) {
+    Listener* l = world.CreateObject(name)->AddComponent<Listener>();
+    l->Listen(changed, calls);
+    return l;
+  }
+  World world;
+};
+
+TEST_F(OwnedHandlerTest, HandlerGoesWithItsOwnerHoweverTheOwnerGoes) {
+  // Destroyed now, destroyed at the frame's end (gone from the call already), or only the
+  // owning component destroyed while its object stays.
+  Listener* now = Make("Now");
+  Listener* later = Make("Later");
+  Listener* part = Make("Part");
+  Make("Stays");
+  changed.Subscribe(world.CreateObject("Plain"), [&](int v) { calls.push_back("plain " + std::to_string(v)); });
+  EXPECT_EQ(changed.count(), 5);
+  world.DestroyImmediate(now->object());
+  world.Destroy(later->object());
+  world.Destroy(part);
+  changed.Invoke(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Stays 1", "plain 1"}));
+  EXPECT_EQ(changed.count(), 2);
+  world.Step(0.1f);
+  changed.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Stays 1", "plain 1", "Stays 2", "plain 2"}));
+}
+
+TEST_F(OwnedHandlerTest, OwnerDestroyedByAnEarlierHandlerOfTheSameEventIsNotCalled) {
+  Listener* victim = nullptr;
+  changed.Subscribe([&](int) {
+    calls.push_back("sold");
+    world.DestroyImmediate(victim->object());  // frees the component whose handler is next
+  });
+  victim = Make("Victim");
+  Make("Witness");
+  changed.Invoke(7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"sold", "Witness 7"}));
+}
+
+TEST_F(OwnedHandlerTest, CopiedEventStartsEmptyAndAssignedEventKeepsItsOwnHandlers) {
+  changed.Subscribe([&](int v) { calls.push_back("original " + std::to_string(v)); });
+  Event<int> copy = changed;
+  EXPECT_EQ(copy.count(), 0);
+  copy.Invoke(1);
+  EXPECT_TRUE(calls.empty());
+  const Event<int>::Id mine = copy.Subscribe([&](int v) { calls.push_back("copy " + std::to_string(v)); });
+  copy = changed;
+  copy.Invoke(2);
+  EXPECT_EQ(calls, std::vector<std::string>{"copy 2"});
+  changed.Unsubscribe(mine);  // an id of the copy never names a handler of the original
+  changed.Invoke(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"copy 2", "original 3"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 
 using namespace engine;
 
@@ -180,6 +181,24 @@ TEST_F(InstantiateTest, InstantiatingAComponentReturnsItsCopyEvenPastADestroyedS
   EXPECT_EQ(copy->label, "second");
   EXPECT_EQ(copy->object()->components().size(), 1u);
   EXPECT_EQ(world.Instantiate(first), nullptr) << "a component being destroyed has no copy";
+}
+
+TEST_F(InstantiateTest, ButtonMadeFromATemplateRunsOnlyWhatItsCopyBinds) {
+  // A product card template whose button the content bound to the template's own card.
+  Object* card = world.CreateTemplate("ProductCard");
+  auto* buy = world.CreateObject("Buy", card)->AddComponent<ui::Button>();
+  std::vector<std::string> bought;
+  buy->onClick.Subscribe([&] { bought.push_back(card->name()); });
+
+  Object* copy = world.Instantiate(card);
+  copy->SetName("Shampoo");
+  auto* copyBuy = copy->Child("Buy")->GetComponent<ui::Button>();
+  EXPECT_EQ(copyBuy->onClick.count(), 0);
+  copyBuy->Click();
+  EXPECT_TRUE(bought.empty()) << "the template's handler, with the template's captures, ran";
+  copyBuy->onClick.Subscribe([&, copy] { bought.push_back(copy->name()); });
+  copyBuy->Click();
+  EXPECT_EQ(bought, std::vector<std::string>{"Shampoo"});
 }
 
 }  // namespace

@@ -155,4 +155,50 @@ TEST_F(SceneManagerTest, AsyncLoadWaitsForActivationAndReportsProgress) {
   EXPECT_EQ(seen.size(), 8u);
 }
 
+// A store scene that builds its box templates, as the content does, and the lasting ones
+// once (a truck for the street and a sign with a board).
+class TemplateOwnerTest : public SceneManagerTest {
+ protected:
+  void SetUp() override {
+    SceneManagerTest::SetUp();
+    scenes().Register(2, "Shop", [this](World& w) {
+      lastBox = w.CreateTemplate("Box");
+      w.CreateObject("Lid", lastBox.get());
+      if (!truck) truck = w.CreateTemplate("Truck", TemplateLifetime::Game);
+      if (!sign) {
+        sign = w.CreateTemplate("Sign");
+        w.CreateObject("Board", sign.get());
+        w.DontDestroyOnLoad(sign.get());
+      }
+    });
+  }
+  Ref<Object> lastBox, truck, sign;
+};
+
+TEST_F(TemplateOwnerTest, LeavingTheSceneFreesItsTemplatesAndKeepsTheLastingOnes) {
+  Ref<Object> startUp = world.CreateTemplate("Customer");  // before any scene: lasts
+  scenes().LoadScene(2);
+  Run(1);
+  Ref<Object> firstBox = lastBox;
+  Ref<Object> madeWhileRunning = world.CreateTemplate("Crate");
+  Object* copy = world.Instantiate(firstBox.get());
+  world.DontDestroyOnLoad(copy);
+  EXPECT_EQ(world.templateCount(), 7u);  // customer, box and lid, truck, sign and board, crate
+
+  for (int trip = 1; trip <= 3; ++trip) {
+    SCOPED_TRACE(trip);
+    scenes().LoadScene(0);
+    Run(1);
+    EXPECT_EQ(world.templateCount(), 4u);
+    scenes().LoadScene(2);
+    Run(1);
+    EXPECT_EQ(world.templateCount(), 6u);
+  }
+  EXPECT_FALSE(firstBox) << "the scene's template went with the scene";
+  EXPECT_FALSE(madeWhileRunning);
+  EXPECT_TRUE(startUp && truck && sign && sign->Child("Board"));
+  EXPECT_EQ(copy->Child("Lid")->name(), "Lid") << "a copy does not hang on its template";
+  EXPECT_EQ(world.Instantiate(sign.get())->Child("Board")->name(), "Board");
+}
+
 }  // namespace

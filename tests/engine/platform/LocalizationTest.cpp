@@ -112,3 +112,31 @@ TEST(LocalizationShippedTest, EveryShippedLanguageHasEveryEnglishTerm) {
   loc.SetLanguage("en");
   EXPECT_EQ(loc.Get("Common.Ok"), "OK");
 }
+
+TEST_F(LocalizationTest, FormatFillsNumberedArgumentsAndLeavesEverythingElseAsWritten) {
+  Write("en.json", R"({"Screen.DayText": "Day", "Task.Checkout": "Serve {0} customers", "Level": "Level {1} of {0}"})");
+  Write("de.json", R"({"Screen.DayText": "Tag", "Task.Checkout": "{0} Kunden bedienen", "Level": "Stufe {1} von {0}"})");
+  ASSERT_TRUE(loc.Load(dir.path()));
+  struct Case {
+    std::string pattern;
+    std::vector<TextArg> args;
+    std::string shown;
+  };
+  const std::vector<Case> cases{
+      {"{0} {1}", {12, "boxes"}, "12 boxes"},
+      {"{1}, {0}, {1}", {"a", "b"}, "b, a, b"},
+      {"{0} of {2}", {"one", "two"}, "one of {2}"},       // no third argument: kept
+      {"{x} and {} and {0", {"z"}, "{x} and {} and {0"},  // not fields
+      {"{0}{1}", {"{1}", "!"}, "{1}!"},                   // an argument is not filled in again
+      {"{{0}}", {"7"}, "{7}"},
+      {"{0} {1}", {TextArg::Term("Screen.DayText"), 3}, "Day 3"},
+      {"no fields", {"unused"}, "no fields"},
+      {"", {}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(loc.FormatPattern(c.pattern, c.args), c.shown) << c.pattern;
+  EXPECT_EQ(loc.Format("Task.Checkout", {"3/10"}), "Serve 3/10 customers");
+  EXPECT_EQ(loc.Format("Level", {5, 2}), "Level 2 of 5");
+  loc.SetLanguage("de");
+  EXPECT_EQ(loc.Format("Task.Checkout", {"3/10"}), "3/10 Kunden bedienen");
+  EXPECT_EQ(loc.FormatPattern("{0} {1}", {TextArg::Term("Screen.DayText"), 3}), "Tag 3");
+}

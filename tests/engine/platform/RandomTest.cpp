@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -87,4 +90,48 @@ TEST(RandomTest, FloatsReachBothEnds) {
     ASSERT_LE(w, 3.0f);
   }
   EXPECT_NEAR(sum / 20000, 0.5, 0.01);
+}
+
+TEST(RandomTest, ShuffleGivesEveryOrderOfTheSameItemsAsOftenAndRepeatsWithTheSeed) {
+  Random r(21);
+  std::map<std::vector<int>, int> orders;
+  for (int i = 0; i < 6000; ++i) {
+    std::vector<int> shelves{1, 2, 3};
+    r.Shuffle(shelves);
+    ++orders[shelves];
+  }
+  ASSERT_EQ(orders.size(), 6u) << "every order of three shelves comes up";
+  for (const auto& [order, n] : orders) EXPECT_NEAR(n, 1000, 120);
+
+  std::vector<std::string> a{"rack", "fridge", "cage", "tank", "aquarium"}, b = a;
+  Random first(9), second(9);
+  first.Shuffle(a);
+  second.Shuffle(b);
+  EXPECT_EQ(a, b);
+  std::sort(a.begin(), a.end());
+  EXPECT_EQ(a, (std::vector<std::string>{"aquarium", "cage", "fridge", "rack", "tank"}));
+
+  std::vector<int> none, one{4};
+  r.Shuffle(none);
+  r.Shuffle(one);
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(one, std::vector<int>{4});
+}
+
+TEST(RandomTest, PointsInsideTheUnitCircleCoverTheDiscEvenly) {
+  Random r(5);
+  constexpr int kDraws = 40000;
+  int inner = 0;  // within half the radius: a quarter of the area
+  int quadrants[4] = {0, 0, 0, 0};
+  for (int i = 0; i < kDraws; ++i) {
+    const Vector2 p = r.InsideUnitCircle();
+    ASSERT_LE(p.x * p.x + p.y * p.y, 1.0f);
+    inner += glm::length(p) < 0.5f;
+    ++quadrants[(p.x < 0) * 2 + (p.y < 0)];
+  }
+  EXPECT_NEAR(inner, kDraws / 4, 400);
+  for (int q : quadrants) EXPECT_NEAR(q, kDraws / 4, 500);
+  Random again(5);
+  Random same(5);
+  EXPECT_EQ(again.InsideUnitCircle(), same.InsideUnitCircle());
 }

@@ -145,4 +145,100 @@ TEST_F(SequenceTest, RealTimeSequencePlaysThroughAPause) {
   EXPECT_EQ(calls, std::vector<std::string>{"shown"});
 }
 
+// Two products moved to their shelf slots by one sequence, as a box empties onto a shelf;
+// the first one leaves (sold, thrown away) while both are still moving.
+class ProductLeavesMidMoveTest : public SequenceTest {
+ protected:
+  enum class Leaves { AtFrameEnd, AtOnce, FromACallbackOfTheSequence, AtOnceWhileLooping };
+  Sequence& Build(Leaves how) {
+    Sequence& s = Tweens::Sequence();
+    s.Append(Tweens::Move(first->transform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear))
+        .Join(Tweens::Move(second->transform(), {0, 10, 0}, 1.0f).SetEase(Ease::Linear))
+        .AppendCallback(Note("placed"))
+        .Append(Tweens::Scale(second->transform(), 2.0f, 0.5f).SetEase(Ease::Linear))
+        .OnComplete(Note("done"))
+        .OnKill(Note("killed"));
+    if (how == Leaves::FromACallbackOfTheSequence)
+      s.InsertCallback(0.5f, [this] { world.Destroy(first); });
+    if (how == Leaves::AtOnceWhileLooping) s.SetLoops(2, LoopType::Restart);
+    return s;
+  }
+  void Leave(Leaves how) {
+    if (how == Leaves::AtFrameEnd) world.Destroy(first);
+    if (how == Leaves::AtOnce || how == Leaves::AtOnceWhileLooping) world.DestroyImmediate(first);
+  }
+  Object* first = world.CreateObject("Kibble");
+  Object* second = world.CreateObject("Shampoo");
+};
+
+TEST_F(ProductLeavesMidMoveTest, TheOtherProductsKeepMovingAndTheBookkeepingRuns) {
+  for (Leaves how : {Leaves::AtFrameEnd, Leaves::AtOnce, Leaves::FromACallbackOfTheSequence, Leaves::AtOnceWhileLooping}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    calls.clear();
+    const bool loops = how == Leaves::AtOnceWhileLooping;
+    TweenHandle seq = Build(how);
+    Run(5);
+    Leave(how);
+    Run(loops ? 25 : 10);  // past the end of every loop
+    EXPECT_EQ(second->transform()->position(), Vector3(0, 10, 0));
+    EXPECT_EQ(second->transform()->localScale(), Vector3(2));
+    const std::vector<std::string> once{"placed", "done", "killed"};
+    const std::vector<std::string> twice{"placed", "placed", "done", "killed"};
+    EXPECT_EQ(calls, loops ? twice : once);
+    EXPECT_FALSE(seq.IsActive());
+    world.DestroyImmediate(second);
+    first = world.CreateObject("Kibble");
+    second = world.CreateObject("Shampoo");
+  }
+  EXPECT_EQ(world.System<TweenManager>().activeCount(), 0u);
+}
+
+TEST_F(ProductLeavesMidMoveTest, KillingTheSequenceAfterwardsCallsItsKillCallbackOnce) {
+  TweenHandle seq = Build(Leaves::AtOnce);
+  Run(3);
+  Leave(Leaves::AtOnce);
+  Run(2);
+  seq.Kill();
+  seq.Kill();
+  Run(10);
+  EXPECT_EQ(calls, std::vector<std::string>{"killed"});
+  EXPECT_NEAR(second->transform()->position().y, 5, 1e-3) << "killed where it stood";
+  EXPECT_FALSE(Tweens::IsTweening(second));
+}
+
+TEST_F(ProductLeavesMidMoveTest, OnlyTheSequencesOwnerEndsItQuietly) {
+  Object* shelf = world.CreateObject("Shelf");
+  Tweens::Sequence(shelf)
+      .Append(Tweens::Move(second->transform(), {0, 10, 0}, 1.0f))
+      .AppendCallback(Note("placed"))
+      .OnKill(Note("killed"));
+  Run(3);
+  world.Destroy(shelf);
+  Run(10);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_LT(second->transform()->position().y, 10);
+}
+
+TEST(SequenceSceneTest, LeavingTheSceneEndsOwnerlessSequencesWhoseTargetsWereAllInIt) {
+  World world;
+  std::vector<std::string> calls;
+  Object* lasting = world.CreateObject("Music");
+  world.DontDestroyOnLoad(lasting);
+  world.scenes().Register(0, "Menu", [](World& w) { w.CreateObject("MenuCamera"); });
+  Object* product = world.CreateObject("Product");
+  Tweens::Sequence()
+      .Append(Tweens::Move(product->transform(), {1, 0, 0}, 1.0f))
+      .AppendCallback([&] { calls.push_back("scene sequence"); });
+  Tweens::Sequence()
+      .Append(Tweens::Move(product->transform(), {1, 0, 0}, 1.0f))
+      .Join(Tweens::Scale(lasting->transform(), 2.0f, 1.0f))
+      .AppendCallback([&] { calls.push_back("lasting sequence"); });
+  Tweens::DelayedCall(nullptr, 1.5f, [&] { calls.push_back("delayed call"); });
+  world.Step(0.1f);
+  world.scenes().LoadScene(0);
+  for (int i = 0; i < 20; ++i) world.Step(0.1f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"lasting sequence", "delayed call"}));
+  EXPECT_EQ(lasting->transform()->localScale(), Vector3(2));
+}
+
 }  // namespace

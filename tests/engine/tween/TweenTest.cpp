@@ -309,8 +309,8 @@ TEST_F(QuietEndTest, TweensEndWithoutCallbacksWhenTheirObjectIsDestroyed) {
   TweenHandle move = Tweens::Move(box->transform(), {10, 0, 0}, 1.0f)
                          .SetTarget(hud)  // grouped under another object, still tied to the box
                          .OnComplete([] { ++g_calls; });
-  TweenHandle seq = Tweens::Sequence()
-                        .Append(Tweens::Scale(box->transform(), 2.0f, 1.0f))
+  TweenHandle seq = Tweens::Sequence(box)
+                        .Append(Tweens::Scale(hud->transform(), 2.0f, 1.0f))
                         .AppendCallback([] { ++g_calls; })
                         .OnKill([] { ++g_calls; });
   Run(3);
@@ -327,7 +327,7 @@ TEST_F(QuietEndTest, TweensEndWithoutCallbacksWhenTheirObjectIsDestroyed) {
 
 TEST_F(QuietEndTest, CompletingATweenWhoseTargetJustWentCallsNothing) {
   TweenHandle move = Tweens::Move(box->transform(), {10, 0, 0}, 1.0f).OnComplete([] { ++g_calls; });
-  TweenHandle seq = Tweens::Sequence().Append(Tweens::Scale(box->transform(), 2.0f, 1.0f)).OnKill([] { ++g_calls; });
+  TweenHandle seq = Tweens::Sequence(box).Append(Tweens::Scale(box->transform(), 2.0f, 1.0f)).OnKill([] { ++g_calls; });
   Run(2);
   world.DestroyImmediate(box);
   move.Complete();  // would write into the freed transform
