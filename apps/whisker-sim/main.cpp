@@ -13,6 +13,7 @@
 #include "SimOptions.h"
 #include "app/AnalyticsService.h"
 #include "app/GameBootstrap.h"
+#include "app/LocalAdNetwork.h"
 #include "content/GameScenes.h"
 #include "app/MenuBot.h"
 #include "data/SaveChecker.h"
@@ -97,6 +98,8 @@ int RunGame(const SimOptions& opt) {
   // A headless run keeps its own time: "now" starts at --now and passes with the frames.
   engine::WallClock::UseSimulated(opt.now);
   world.AddSystem(std::make_unique<engine::WallClockDriver>());
+  // Nobody watches a headless run: adverts report their reward at once.
+  game::LocalAdNetwork::presentInstantly = true;
   if (!game::GameBootstrap::Start(world)) return 1;
   auto* bot = world.CreateObject("MenuBot")->AddComponent<game::MenuBot>();
   engine::Ref<game::MenuBot> botRef(bot);

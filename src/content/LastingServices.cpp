@@ -3,6 +3,7 @@
 #include "app/AnalyticsInitializer.h"
 #include "app/AudioManager.h"
 #include "app/GA_Manager.h"
+#include "content/ads/AdvertScreens.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 
@@ -72,6 +73,7 @@ engine::Object* MakeAnalyticsServices(engine::World& world) {
 void InstallLastingServices(engine::World& world) {
   MakeAnalyticsServices(world);
   MakeAudioManager(world);
+  MakeAdsManager(world);
 }
 
 }  // namespace game

@@ -14,8 +14,8 @@
 namespace game {
 
 // Writes the saved records to their files in the save folder. The store component holds
-// one and every Part that changes saved state writes through it. Each write serialises the
-// whole record now, on the calling thread, and hands the text to the shared save queue,
+// one and every part of the game that changes saved state writes through it. Each write
+// serialises the whole record now, on the calling thread, and hands the text to the shared save queue,
 // which replaces the file atomically in the background: a crash leaves the old file or
 // the new one, never a torn one.
 //

@@ -18,7 +18,10 @@
 #include "data/SaveDataWriter.h"
 #include "data/SharedGameData.h"
 #include "engine/platform/Localization.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -85,6 +88,24 @@ class MainMenuSceneTest : public ShellFixture {
     return n;
   }
 };
+
+// On a wide phone the canvas has less height: the tagline must still clear the buttons.
+TEST_F(MainMenuSceneTest, TheTaglineClearsTheStartButtonOnEveryScreenShape) {
+  Boot();
+  PassSplash();
+  engine::Object* screen = world->Find(MainMenuNames::kCanvas)->Child(MainMenuNames::kMenu);
+  auto rect = [&](const char* name) { return screen->Child(name)->GetComponent<engine::ui::RectTransform>()->ScreenRect(); };
+  screen->Child(MainMenuNames::kNewGameButton)->SetActive(true);  // as with a saved store
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{2048, 1536}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    world->System<engine::Screen>().SetSize(w, h);
+    engine::ui::UISystem::Of(*world).UpdateLayout();
+    // Screen pixels from the bottom: the tagline lies above the start button's top.
+    EXPECT_GT(rect("Tagline").min.y, rect(MainMenuNames::kStartButton).max.y);
+    EXPECT_GT(rect(MainMenuNames::kStartButton).min.y, rect(MainMenuNames::kNewGameButton).max.y);
+    EXPECT_GT(rect(MainMenuNames::kNewGameButton).min.y, 0);
+  }
+}
 
 TEST_F(MainMenuSceneTest, SplashHandsOverToTheMenuAfterTwoSeconds) {
   Boot();
