@@ -17,6 +17,7 @@
 #include "content/GameScenes.h"
 #include "app/MenuBot.h"
 #include "data/SaveChecker.h"
+#include "data/SaveProblems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/World.h"
@@ -101,6 +102,11 @@ int RunGame(const SimOptions& opt) {
   // Nobody watches a headless run: adverts report their reward at once.
   game::LocalAdNetwork::presentInstantly = true;
   if (!game::GameBootstrap::Start(world)) return 1;
+  // A run whose progress cannot be saved would report a game that is not the player's.
+  if (const std::string problem = game::SaveProblems::FolderProblem(); !problem.empty()) {
+    std::fprintf(stderr, "whisker-sim: progress cannot be saved: %s\n", problem.c_str());
+    return 3;
+  }
   auto* bot = world.CreateObject("MenuBot")->AddComponent<game::MenuBot>();
   engine::Ref<game::MenuBot> botRef(bot);
   if (!opt.inputFile.empty()) {

@@ -3,6 +3,7 @@
 #include "app/AnalyticsInitializer.h"
 #include "app/AudioManager.h"
 #include "app/GA_Manager.h"
+#include "content/SaveNoticeScreen.h"
 #include "content/ads/AdvertScreens.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -74,6 +75,7 @@ void InstallLastingServices(engine::World& world) {
   MakeAnalyticsServices(world);
   MakeAudioManager(world);
   MakeAdsManager(world);
+  MakeSaveNotice(world);
 }
 
 }  // namespace game

@@ -11,6 +11,10 @@
 #include "data/StoreBoughtFurnituresSO.h"
 #include "data/StoreGlobalDataSO.h"
 
+namespace engine {
+class SaveQueue;
+}
+
 namespace game {
 
 // Writes the saved records to their files in the save folder. The store component holds
@@ -20,7 +24,9 @@ namespace game {
 // the new one, never a torn one.
 //
 // With `overrite` false an existing file is left alone. Each write returns true when the
-// record was handed to the queue.
+// record was handed to the queue; false when it was not written: a file the game could
+// not read is never written over, and a write that failed is reported (SaveProblems) and
+// tried again with the latest contents at the next change.
 class SaveDataWriter {
  public:
   std::string folderName = "MobileStore";
@@ -40,6 +46,9 @@ class SaveDataWriter {
   // The licence handler's write; logs the base name followed by " File Updated" or
   // " File Already Exist".
   bool SaveLicenseData(const GlobalLicenseSO& record, bool overrite);
+
+  // One problem (SaveProblems) per file whose last write failed.
+  static void ReportFailedWrites(const engine::SaveQueue& queue);
 
  private:
   bool Write(const std::string& baseName, std::string contents, bool overrite);
