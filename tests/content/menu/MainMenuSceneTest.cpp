@@ -149,7 +149,9 @@ TEST_F(MainMenuSceneTest, MenuToStoreTakesTheLoadingScreenAboutTwoSecondsWithIts
   EXPECT_NEAR(world->time().time - pressed, 2.1, 3 * kFrame);
   EXPECT_NEAR(EventTime("splash_to_gameplay", 1) - pressed, 2.0, 2 * kFrame);
   Step();
-  EXPECT_EQ(EventNames(), (std::vector<std::string>{"splash_to_gameplay", "mainmenu_to_gameplay",
+  // The menu's start, the mode panel and the mode choice each report their step.
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"mainmenu_to_gameplay", "splash_to_gameplay",
+                                                    "mainmenu_to_gameplay", "mainmenu_to_gameplay",
                                                     "grocerystore_selected", "splash_to_gameplay",
                                                     "gameplay_started"}));
   EXPECT_EQ(AudioManager::instance->bgAudioSource->clip, AudioManager::instance->gamePlayClip);
@@ -260,7 +262,7 @@ TEST_F(MainMenuSceneTest, NewGameEmptiesTheSaveFolderAndPreferencesThenEntersAFr
   EXPECT_EQ(SaveFileCount(), 0);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKeys::SoundValue));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKeys::TutorialStep));
-  EXPECT_EQ(CountEvents("mainmenu_to_gameplay"), 1);
+  EXPECT_EQ(CountEvents("mainmenu_to_gameplay"), 2) << "the menu's start and the new game";
   ASSERT_TRUE(RunUntil(600, [&] { return InStore(); }));
   const SharedGameData& data = SharedGameData::Instance();
   EXPECT_EQ(data.storeGlobalData->playerCash, data.storeGlobalDataBackUp->playerCash);
