@@ -13,9 +13,11 @@
 #include "SimOptions.h"
 #include "app/AnalyticsService.h"
 #include "app/GameBootstrap.h"
+#include "app/LocalAdNetwork.h"
 #include "content/GameScenes.h"
 #include "app/MenuBot.h"
 #include "data/SaveChecker.h"
+#include "data/SaveProblems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/World.h"
@@ -97,7 +99,14 @@ int RunGame(const SimOptions& opt) {
   // A headless run keeps its own time: "now" starts at --now and passes with the frames.
   engine::WallClock::UseSimulated(opt.now);
   world.AddSystem(std::make_unique<engine::WallClockDriver>());
+  // Nobody watches a headless run: adverts report their reward at once.
+  game::LocalAdNetwork::presentInstantly = true;
   if (!game::GameBootstrap::Start(world)) return 1;
+  // A run whose progress cannot be saved would report a game that is not the player's.
+  if (const std::string problem = game::SaveProblems::FolderProblem(); !problem.empty()) {
+    std::fprintf(stderr, "whisker-sim: progress cannot be saved: %s\n", problem.c_str());
+    return 3;
+  }
   auto* bot = world.CreateObject("MenuBot")->AddComponent<game::MenuBot>();
   engine::Ref<game::MenuBot> botRef(bot);
   if (!opt.inputFile.empty()) {

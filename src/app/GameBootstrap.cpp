@@ -5,6 +5,8 @@
 #include "content/GameLayers.h"
 #include "content/GameScenes.h"
 #include "content/LastingServices.h"
+#include "data/SaveFolder.h"
+#include "data/SaveProblems.h"
 #include "data/SharedGameData.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppPaths.h"
@@ -25,6 +27,9 @@ bool GameBootstrap::Start(engine::World& world) {
     return false;
   }
   *data.duringGameData = DuringGameData{};
+  // Known before the first screen, so that the player is told at once.
+  if (const std::string problem = SaveFolder::CheckUsable(SaveFolder::kDefaultFolderName); !problem.empty())
+    SaveProblems::SetFolderUnusable(problem);
   RegisterGameScenes(world);
   InstallLastingServices(world);
   world.scenes().LoadScene(0);

@@ -37,6 +37,8 @@ void MainMenuHandler::Start() {
     if (menuScreen) menuScreen->SetActive(true);
   }
   RefreshStartButton();
+  // The menu's start counts as a step towards the store, as the mode choice and a new game do.
+  GA_Manager::Design("mainmenu_to_gameplay");
   if (AudioManager::instance) AudioManager::instance->PlayBgMusic(AudioManager::instance->maiMenuClip);
   PopLogo();
 }
@@ -100,6 +102,7 @@ void MainMenuHandler::StartNewGame() {
 
 void MainMenuHandler::OpenModePanel() {
   if (entering_ || !modePanel) return;
+  GA_Manager::Design("mainmenu_to_gameplay");
   modePanel->SetActive(true);
 }
 

@@ -3,6 +3,8 @@
 #include "app/AnalyticsInitializer.h"
 #include "app/AudioManager.h"
 #include "app/GA_Manager.h"
+#include "content/SaveNoticeScreen.h"
+#include "content/ads/AdvertScreens.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 
@@ -72,6 +74,8 @@ engine::Object* MakeAnalyticsServices(engine::World& world) {
 void InstallLastingServices(engine::World& world) {
   MakeAnalyticsServices(world);
   MakeAudioManager(world);
+  MakeAdsManager(world);
+  MakeSaveNotice(world);
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 
 #include "data/SaveFileReader.h"
 #include "data/SaveFolder.h"
+#include "data/SaveProblems.h"
 #include "data/SharedGameData.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveQueue.h"
@@ -59,10 +61,16 @@ SaveDataValidator GameLoadDataManager::Validator() const {
 }
 
 void GameLoadDataManager::CheckDirectory() {
-  std::error_code ec;
-  const auto folder = FolderPath();
-  if (!std::filesystem::is_directory(folder, ec) && !std::filesystem::create_directories(folder, ec) && ec)
-    Log::Error("cannot create the save folder " + folder.string() + ": " + ec.message());
+  const std::string problem = SaveFolder::CheckUsable(folderName);
+  if (!problem.empty()) {
+    Log::Error("progress cannot be saved: " + problem);
+    SaveProblems::SetFolderUnusable(problem);
+    return;
+  }
+  // Left by a write that was cut short (the game was killed): never read, so never needed.
+  // This run's own writes finish first.
+  engine::SaveQueue::Shared().Flush();
+  engine::AtomicFile::RemoveTemporaries(FolderPath());
 }
 
 void GameLoadDataManager::LoadAllJsonFiles() {
@@ -71,8 +79,8 @@ void GameLoadDataManager::LoadAllJsonFiles() {
   savedJsonFiles.clear();
   std::error_code ec;
   for (std::filesystem::directory_iterator it(FolderPath(), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
+    // Whatever bears a save file's name is listed, files or not: reading it tells a save
+    // from something that cannot be read and must be left alone.
     if (SaveFolder::HasExtension(it->path().filename().string(), fileExtension)) savedJsonFiles.push_back(it->path());
   }
   std::sort(savedJsonFiles.begin(), savedJsonFiles.end());
@@ -101,6 +109,15 @@ bool GameLoadDataManager::ReadSelected(R& record, Check&& check) {
     ForgetListed(file);
     return false;
   }
+  if (status.state == SaveFileState::Unreadable) {
+    // Not corrupt: it stays as it is, and the run neither loads it nor saves over it.
+    Log::Warning(file.filename().string() + " cannot be loaded: " + status.reason + "; it is kept and not saved over");
+    SaveProblems::Protect(file);
+    SaveProblems::Report(file.filename().string() + " cannot be read: " + status.reason +
+                         ". It is kept as it is; this run's changes to it are not saved.");
+    ForgetListed(file);
+    return false;
+  }
   if (status.state == SaveFileState::Missing) {
     ForgetListed(file);
     return false;
@@ -113,8 +130,11 @@ void GameLoadDataManager::LoadProductData() {
   const SaveDataValidator validator = Validator();
   for (const auto& product : productDataList) {
     if (!product || !CheckFileExits(product->productName)) continue;
-    ProductDataSO saved;
-    auto keepPrice = [&](ProductDataSO& r, engine::JsonReadReport& report) {
+    ProductSavedPrice saved;
+    saved.userSetPrice = product->userSetPrice;
+    saved.priceUpdatedByUser = product->priceUpdatedByUser;
+    saved.playerUsedBoostAmount = product->playerUsedBoostAmount;
+    auto keepPrice = [&](ProductSavedPrice& r, engine::JsonReadReport& report) {
       validator.CheckPrice(*product, r, report);
     };
     if (!ReadSelected(saved, keepPrice)) continue;
@@ -252,9 +272,7 @@ void GameLoadDataManager::DeleteSaveFiles(const std::filesystem::path& folder) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     const std::string name = it->path().filename().string();
-    const bool corrupt = name.size() > std::char_traits<char>::length(SaveFolder::kCorruptSuffix) &&
-                         name.ends_with(SaveFolder::kCorruptSuffix);
-    if (SaveFolder::HasExtension(name, fileExtension) || corrupt) doomed.push_back(it->path());
+    if (SaveFolder::HasExtension(name, fileExtension) || SaveFolder::IsSetAside(name)) doomed.push_back(it->path());
   }
   std::sort(doomed.begin(), doomed.end());
   for (const auto& file : doomed) {
@@ -264,6 +282,7 @@ void GameLoadDataManager::DeleteSaveFiles(const std::filesystem::path& folder) {
     else if (removeError)
       Log::Error("cannot delete " + file.string() + ": " + removeError.message());
   }
+  engine::AtomicFile::RemoveTemporaries(folder);
   Log::Info(folderName + " Save Data Deleted");
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/SaveDataValidator.h"
 #include "data/SaveFileReader.h"
+#include "data/ProductSavedPrice.h"
 #include "data/SaveFolder.h"
 #include "data/SharedGameData.h"
 #include "engine/platform/AppPaths.h"
@@ -27,10 +28,9 @@ class FolderCheck {
         validator_(&data.catalogue.productDataList, &data.catalogue.furnitureStorageList),
         out_(out) {
     std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code typeError;
-      if (it->is_regular_file(typeError)) names_.push_back(it->path().filename().string());
-    }
+    // Everything the loader lists: what bears a save file's name is read, file or not.
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+      names_.push_back(it->path().filename().string());
     std::sort(names_.begin(), names_.end());
   }
 
@@ -53,13 +53,13 @@ class FolderCheck {
       if (seen_.count(name)) continue;
       if (SaveFolder::HasExtension(name, SaveFolder::kDefaultExtension))
         out_ << "ignored  " << name << " (no record of the game reads it)\n";
-      else if (name.ends_with(SaveFolder::kCorruptSuffix))
+      else if (SaveFolder::IsSetAside(name))
         out_ << "ignored  " << name << " (set aside by an earlier load)\n";
     }
   }
 
   const SaveDataValidator& validator() const { return validator_; }
-  int corruptCount() const { return corrupt_; }
+  int errorCount() const { return corrupt_ + unreadable_; }
 
  private:
   void Print(const std::string& name, const SaveFileStatus& status) {
@@ -69,11 +69,18 @@ class FolderCheck {
         ++corrupt_;
         out_ << "corrupt  " << name << ": " << status.reason << "\n";
         break;
+      case SaveFileState::Unreadable:
+        ++unreadable_;
+        out_ << "error    " << name << ": " << status.reason << " (the game keeps it and does not save over it)\n";
+        break;
       case SaveFileState::Ok:
         out_ << "ok       " << name;
         if (!status.clamped.empty())
           out_ << " (" << status.clamped.size() << " put in range, first: " << status.clamped.front() << ")";
         out_ << "\n";
+        // What the game would leave out when it rebuilds the store.
+        for (const std::string& note : status.clamped)
+          if (note.ends_with("; dropped")) out_ << "warning  " << name << ": " << note << "\n";
         break;
     }
   }
@@ -84,6 +91,7 @@ class FolderCheck {
   std::vector<std::string> names_;
   std::set<std::string> seen_;
   int corrupt_ = 0;
+  int unreadable_ = 0;
 };
 
 }  // namespace
@@ -96,9 +104,21 @@ int CheckSaveFolder(const fs::path& dataDir, const fs::path& assetsDir, std::ost
   }
   const fs::path folder = dataDir / SaveFolder::SafeName(SaveFolder::kDefaultFolderName);
   std::error_code ec;
+  if (fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec)) {
+    out << "error    the data folder " << dataDir.string() << " is a file: progress cannot be saved\n";
+    return 1;
+  }
+  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+    out << "error    the save folder " << folder.string() << " is a file: progress cannot be saved\n";
+    return 1;
+  }
   if (!fs::is_directory(folder, ec)) {
     out << "missing  " << folder.string() << " (no save folder: the game starts a new store)\n";
     return 0;
+  }
+  if (fs::directory_iterator list(folder, ec); ec) {
+    out << "error    the save folder " << folder.string() << " cannot be read (" << ec.message() << ")\n";
+    return 1;
   }
   FolderCheck check(folder, data, out);
   const SaveDataValidator& v = check.validator();
@@ -106,15 +126,15 @@ int CheckSaveFolder(const fs::path& dataDir, const fs::path& assetsDir, std::ost
 
   check.File(data.storeGlobalDataBackUp->fileName, *data.storeGlobalDataBackUp, checked);
   for (const auto& product : data.catalogue.productDataList)
-    check.File(product->productName, ProductDataSO{},
-               [&](ProductDataSO& r, engine::JsonReadReport& report) { v.CheckPrice(*product, r, report); });
+    check.File(product->productName, ProductSavedPrice{},
+               [&](ProductSavedPrice& r, engine::JsonReadReport& report) { v.CheckPrice(*product, r, report); });
   check.File(data.deliveredBoxes->fileName, DeliveredBoxesSO{}, checked);
   check.File(data.boughtFurnituresBackUp->fileName, StoreBoughtFurnituresSO{}, checked);
   check.File(data.pendingDeliveries->fileName, PendingDeliveriesSO{}, checked);
   check.File(data.licenseBackUp->fileName, GlobalLicenseSO{}, checked);
   check.File(data.counterCustomerData->filename, CounterCustomerDataSO{}, checked);
   check.Others();
-  return check.corruptCount() > 0 ? 1 : 0;
+  return check.errorCount() > 0 ? 1 : 0;
 }
 
 int CheckSaveFolder(const fs::path& dataDir, std::ostream& out) {

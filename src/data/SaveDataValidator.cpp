@@ -65,7 +65,7 @@ const FurnitureStorageInfo* SaveDataValidator::Storage(FurnitureType type) const
   return nullptr;
 }
 
-void SaveDataValidator::CheckPrice(const ProductDataSO& catalogue, ProductDataSO& saved,
+void SaveDataValidator::CheckPrice(const ProductDataSO& catalogue, ProductSavedPrice& saved,
                                    JsonReadReport& report) const {
   const float old = saved.userSetPrice;
   float price = std::max(old, 0.0f);
@@ -81,6 +81,10 @@ void SaveDataValidator::CheckPrice(const ProductDataSO& catalogue, ProductDataSO
 
 void SaveDataValidator::Check(StoreGlobalDataSO& r, JsonReadReport& report) const {
   NotNegative(r.playerCash, "playerCash", report);
+  if (r.playerCash > kMaxCash) {
+    report.Clamp("playerCash: " + std::to_string(r.playerCash) + " put in range as " + std::to_string(kMaxCash));
+    r.playerCash = kMaxCash;
+  }
   AtLeast(r.playerEnergy, 0, "playerEnergy", report);
   AtLeast(r.storeDayCount, 0, "storeDayCount", report);
   AtLeast(r.storeLevel, 1, "storeLevel", report);
@@ -96,8 +100,15 @@ void SaveDataValidator::Check(StoreGlobalDataSO& r, JsonReadReport& report) cons
 
 void SaveDataValidator::Check(StoreBoughtFurnituresSO& r, JsonReadReport& report) const {
   CutList(r.furnitureList, kMaxFurniturePieces, "furnitureList", report);
-  for (size_t i = 0; i < r.furnitureList.size(); ++i)
-    CheckPiece(r.furnitureList[i], "furnitureList[" + std::to_string(i) + "]", report);
+  Filter(r.furnitureList, "furnitureList", [&](FurnitureDataScript& piece, const std::string& path) {
+    // The store cannot build a piece of no known kind: dropped rather than guessed.
+    if (piece.furnitureType == FurnitureType::None || (furniture_ && !Storage(piece.furnitureType))) {
+      report.Clamp(path + ": furniture of no known kind; dropped");
+      return false;
+    }
+    CheckPiece(piece, path, report);
+    return true;
+  });
 }
 
 void SaveDataValidator::CheckPiece(FurnitureDataScript& piece, const std::string& path,
@@ -146,6 +157,7 @@ void SaveDataValidator::Check(DeliveredBoxesSO& r, JsonReadReport& report) const
 }
 
 bool SaveDataValidator::CheckBox(DeliverdBox& box, const std::string& path, JsonReadReport& report) const {
+  if (!CheckBoxKind(box, path, report)) return false;
   if (box.isFurnitureBox) {
     if (box.furnitureType == FurnitureType::None) {
       report.Clamp(path + ": furniture box holding no furniture; dropped");
@@ -169,6 +181,34 @@ bool SaveDataValidator::CheckBox(DeliverdBox& box, const std::string& path, Json
   const ProductDataSO* product = Product(box.productType);
   const int32_t capacity = product ? std::max(product->totalProductsInBox, 0) : kMaxItemsPerBox;
   Bound(box.productCount, 0, capacity, path + ".productCount", report);
+  return true;
+}
+
+// A box without its kind takes the kind of what it holds from the catalogue; one whose
+// content the catalogue does not know cannot be rebuilt and is dropped.
+bool SaveDataValidator::CheckBoxKind(DeliverdBox& box, const std::string& path, JsonReadReport& report) const {
+  if (box.isFurnitureBox) {
+    if (furniture_ && box.furnitureType != FurnitureType::None && !Storage(box.furnitureType)) {
+      report.Clamp(path + ": box of furniture of no known kind; dropped");
+      return false;
+    }
+    if (box.deliveryBoxType != DeliveryBoxType::FurnitureDeliveryBox && box.furnitureType != FurnitureType::None) {
+      report.Clamp(path + ".deliveryBoxType: set to the furniture box");
+      box.deliveryBoxType = DeliveryBoxType::FurnitureDeliveryBox;
+    }
+    return true;
+  }
+  if (box.productType == Product_Type::None) return true;  // dropped below, with its reason
+  const ProductDataSO* product = Product(box.productType);
+  if (!product) {
+    if (!products_) return true;
+    report.Clamp(path + ": box of a product of no known kind; dropped");
+    return false;
+  }
+  if (box.deliveryBoxType == DeliveryBoxType::None && product->deliveryBoxType != DeliveryBoxType::None) {
+    report.Clamp(path + ".deliveryBoxType: taken from the catalogue's " + EnumName(product->deliveryBoxType));
+    box.deliveryBoxType = product->deliveryBoxType;
+  }
   return true;
 }
 

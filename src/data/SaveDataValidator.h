@@ -10,6 +10,7 @@
 #include "data/GlobalLicenseSO.h"
 #include "data/PendingDeliveriesSO.h"
 #include "data/ProductDataSO.h"
+#include "data/ProductSavedPrice.h"
 #include "data/StoreBoughtFurnituresSO.h"
 #include "data/StoreGlobalDataSO.h"
 #include "engine/platform/JsonRecord.h"
@@ -24,6 +25,8 @@ namespace game {
 // bounds apply.
 class SaveDataValidator {
  public:
+  // More cash than any store can earn: a larger saved balance is damage, kept at this.
+  static constexpr float kMaxCash = 1e9f;
   static constexpr int32_t kMaxFurniturePieces = 500;
   static constexpr int32_t kMaxCabinetsPerPiece = 32;   // when the furniture kind is unknown
   static constexpr int32_t kMaxItemsPerCabinet = 64;    // when the furniture kind is unknown
@@ -40,7 +43,7 @@ class SaveDataValidator {
       : products_(products), furniture_(furniture) {}
 
   // The three fields a product's file gives back, bounded by the catalogue's product.
-  void CheckPrice(const ProductDataSO& catalogue, ProductDataSO& saved, engine::JsonReadReport& report) const;
+  void CheckPrice(const ProductDataSO& catalogue, ProductSavedPrice& saved, engine::JsonReadReport& report) const;
   void Check(StoreGlobalDataSO& record, engine::JsonReadReport& report) const;
   void Check(StoreBoughtFurnituresSO& record, engine::JsonReadReport& report) const;
   void Check(DeliveredBoxesSO& record, engine::JsonReadReport& report) const;
@@ -55,6 +58,7 @@ class SaveDataValidator {
   void CheckCabinet(CabinetStoredData& cabinet, StorageType storage, int32_t capacity, const std::string& path,
                     engine::JsonReadReport& report) const;
   // Returns false when the entry names nothing that could be restored.
+  bool CheckBoxKind(DeliverdBox& box, const std::string& path, engine::JsonReadReport& report) const;
   bool CheckBox(DeliverdBox& box, const std::string& path, engine::JsonReadReport& report) const;
   bool CheckLine(PendingDeliveryData& line, const std::string& path, engine::JsonReadReport& report) const;
   bool CheckCustomer(CounterCustomerInfo& customer, const std::string& path, engine::JsonReadReport& report) const;

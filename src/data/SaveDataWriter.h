@@ -11,16 +11,22 @@
 #include "data/StoreBoughtFurnituresSO.h"
 #include "data/StoreGlobalDataSO.h"
 
+namespace engine {
+class SaveQueue;
+}
+
 namespace game {
 
 // Writes the saved records to their files in the save folder. The store component holds
-// one and every Part that changes saved state writes through it. Each write serialises the
-// whole record now, on the calling thread, and hands the text to the shared save queue,
+// one and every part of the game that changes saved state writes through it. Each write
+// serialises the whole record now, on the calling thread, and hands the text to the shared save queue,
 // which replaces the file atomically in the background: a crash leaves the old file or
 // the new one, never a torn one.
 //
 // With `overrite` false an existing file is left alone. Each write returns true when the
-// record was handed to the queue.
+// record was handed to the queue; false when it was not written: a file the game could
+// not read is never written over, and a write that failed is reported (SaveProblems) and
+// tried again with the latest contents at the next change.
 class SaveDataWriter {
  public:
   std::string folderName = "MobileStore";
@@ -40,6 +46,9 @@ class SaveDataWriter {
   // The licence handler's write; logs the base name followed by " File Updated" or
   // " File Already Exist".
   bool SaveLicenseData(const GlobalLicenseSO& record, bool overrite);
+
+  // One problem (SaveProblems) per file whose last write failed.
+  static void ReportFailedWrites(const engine::SaveQueue& queue);
 
  private:
   bool Write(const std::string& baseName, std::string contents, bool overrite);

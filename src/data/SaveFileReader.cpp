@@ -14,33 +14,60 @@ engine::JsonLimits SaveFileReader::Limits() {
   return limits;
 }
 
-SaveFileStatus SaveFileReader::ReadText(const std::filesystem::path& file, std::string& text) {
+namespace {
+
+SaveFileStatus State(SaveFileState state, std::string reason = {}) {
   SaveFileStatus status;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    status.state = SaveFileState::Missing;
-    return status;
-  }
-  const auto size = std::filesystem::file_size(file, ec);
-  if (!ec && size > kMaxFileBytes) {
-    status.state = SaveFileState::Corrupt;
-    status.reason = "file of " + std::to_string(size) + " bytes is larger than the limit of " +
-                    std::to_string(kMaxFileBytes);
-    return status;
-  }
-  auto contents = engine::AtomicFile::Read(file);
-  if (!contents) {
-    status.state = std::filesystem::exists(file, ec) ? SaveFileState::Corrupt : SaveFileState::Missing;
-    if (status.state == SaveFileState::Corrupt) status.reason = "the file cannot be read";
-    return status;
-  }
-  text = std::move(*contents);
+  status.state = state;
+  status.reason = std::move(reason);
   return status;
 }
 
+// The first free name of "<file>.corrupt", "<file>.corrupt.2", ...; with every one taken,
+// the oldest of them.
+std::filesystem::path SetAsideName(const std::filesystem::path& file) {
+  std::filesystem::path oldest;
+  std::filesystem::file_time_type oldestTime = std::filesystem::file_time_type::max();
+  for (int n = 1; n <= SaveFolder::kMaxSetAside; ++n) {
+    std::filesystem::path aside = file;
+    aside += SaveFolder::kCorruptSuffix;
+    if (n > 1) aside += "." + std::to_string(n);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return aside;
+    const auto time = std::filesystem::last_write_time(aside, ec);
+    if (!ec && time < oldestTime) {
+      oldestTime = time;
+      oldest = aside;
+    }
+  }
+  return oldest.empty() ? std::filesystem::path(file.string() + SaveFolder::kCorruptSuffix) : oldest;
+}
+
+}  // namespace
+
+SaveFileStatus SaveFileReader::ReadText(const std::filesystem::path& file, std::string& text) {
+  std::error_code ec;
+  const auto link = std::filesystem::symlink_status(file, ec);
+  if (!std::filesystem::exists(link)) return State(SaveFileState::Missing);
+  // A link could make the game read (and later write) a file outside its save folder.
+  if (std::filesystem::is_symlink(link)) return State(SaveFileState::Corrupt, "a symbolic link, not followed");
+  if (!std::filesystem::is_regular_file(link))
+    return State(SaveFileState::Unreadable, "it is not a file (a folder or a device is in its place)");
+  const auto size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxFileBytes)
+    return State(SaveFileState::Corrupt, "file of " + std::to_string(size) + " bytes is larger than the limit of " +
+                                             std::to_string(kMaxFileBytes));
+  auto contents = engine::AtomicFile::Read(file);
+  if (!contents) {
+    if (!std::filesystem::exists(file, ec)) return State(SaveFileState::Missing);
+    return State(SaveFileState::Unreadable, "it cannot be read (no permission or an I/O error)");
+  }
+  text = std::move(*contents);
+  return {};
+}
+
 void SaveFileReader::SetAside(const std::filesystem::path& file, const std::string& reason) {
-  std::filesystem::path aside = file;
-  aside += SaveFolder::kCorruptSuffix;
+  const std::filesystem::path aside = SetAsideName(file);
   std::error_code ec;
   std::filesystem::rename(file, aside, ec);
   std::string line = file.filename().string() + " is corrupt (" + reason + ")";

@@ -9,11 +9,14 @@
 
 namespace game {
 
-enum class SaveFileState { Ok, Missing, Corrupt };
+// Ok: read; Missing: not there; Corrupt: there but not a save of the record (set aside);
+// Unreadable: there but it cannot be read (no permission, an I/O error, a folder in its
+// place): never set aside, never written over.
+enum class SaveFileState { Ok, Missing, Corrupt, Unreadable };
 
 struct SaveFileStatus {
   SaveFileState state = SaveFileState::Ok;
-  std::string reason;                // why a file is corrupt
+  std::string reason;                // why a file is corrupt or unreadable
   std::vector<std::string> clamped;  // values put back in range while reading
   bool ok() const { return state == SaveFileState::Ok; }
 };
@@ -52,11 +55,14 @@ class SaveFileReader {
     return FromText(text, record, std::forward<Check>(check));
   }
 
-  // The whole file; Missing when it is not there, Corrupt when it is too large or unreadable.
+  // The whole file; Missing when it is not there, Corrupt when it is too large or a
+  // symbolic link (never followed), Unreadable when it cannot be read.
   static SaveFileStatus ReadText(const std::filesystem::path& file, std::string& text);
 
-  // Renames a corrupt file to "<name>.corrupt" (replacing an older one) so that it is no
-  // longer loaded but can still be looked at, and logs one line with the file and reason.
+  // Renames a corrupt file to "<name>.corrupt" (or "<name>.corrupt.2" and so on: an earlier
+  // copy is never replaced while fewer than SaveFolder::kMaxSetAside are kept; beyond that
+  // the oldest goes) so that it is no longer loaded but can still be looked at, and logs
+  // one line with the file and reason.
   static void SetAside(const std::filesystem::path& file, const std::string& reason);
   // One log line for a file whose values had to be put in range.
   static void LogClamped(const std::filesystem::path& file, const std::vector<std::string>& clamped);

@@ -57,4 +57,30 @@ bool SaveFolder::HasExtension(const std::string& fileName, std::string_view exte
          fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+bool SaveFolder::IsSetAside(const std::string& fileName) {
+  const std::string suffix = kCorruptSuffix;
+  const size_t at = fileName.rfind(suffix);
+  if (at == std::string::npos || at == 0) return false;
+  const std::string rest = fileName.substr(at + suffix.size());
+  if (rest.empty()) return true;
+  return rest.size() > 1 && rest[0] == '.' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+std::string SaveFolder::CheckUsable(std::string_view folderName) {
+  namespace fs = std::filesystem;
+  const fs::path data = engine::AppPaths::DataFolder();
+  const fs::path folder = Path(folderName);
+  std::error_code ec;
+  if (fs::exists(data, ec) && !fs::is_directory(data, ec)) return "the data folder " + data.string() + " is a file";
+  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
+    return "the save folder " + folder.string() + " is a file";
+  if (!fs::is_directory(folder, ec)) {
+    fs::create_directories(folder, ec);
+    if (ec) return "the save folder " + folder.string() + " cannot be made (" + ec.message() + ")";
+  }
+  fs::directory_iterator list(folder, ec);
+  if (ec) return "the save folder " + folder.string() + " cannot be read (" + ec.message() + ")";
+  return {};
+}
+
 }  // namespace game

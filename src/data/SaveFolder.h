@@ -14,8 +14,16 @@ class SaveFolder {
  public:
   static constexpr const char* kDefaultFolderName = "MobileStore";
   static constexpr const char* kDefaultExtension = "json";
-  // Suffix added to a file that could not be loaded when it is set aside.
+  // Suffix added to a file that could not be loaded when it is set aside; later copies of
+  // the same file get ".2", ".3"... after it, up to this many copies per file.
   static constexpr const char* kCorruptSuffix = ".corrupt";
+  static constexpr int kMaxSetAside = 5;
+  // Whether a file name is a set-aside copy ("x.json.corrupt", "x.json.corrupt.3").
+  static bool IsSetAside(const std::string& fileName);
+
+  // Empty when the save folder can be used (made if missing, and listed); otherwise why
+  // not, in a sentence for the player ("the data folder /x is a file").
+  static std::string CheckUsable(std::string_view folderName);
 
   // <data folder>/<folderName>
   static std::filesystem::path Path(std::string_view folderName);

@@ -106,13 +106,19 @@ void Inventory::DropItem() {
   }
 }
 
-// Out of the hands with a push along the way the player faces. The push is a force over
-// one physics step: a gentle toss that lands a box a little ahead, not a shot.
+// Out of the hands with a toss along the way the player faces. Every object leaves the
+// hands at the same speed whatever it weighs (a velocity change, not a force): from the
+// carrying height it lands a couple of metres ahead, so a box can be tossed into the bin
+// from a few steps away. A fixed force would send a light ball across the shop and drop a
+// heavy box at the player's feet.
 void Inventory::Throw(engine::Object* item) {
   item->transform()->SetParent(nullptr, true);
   if (auto* rb = item->GetComponent<engine::Rigidbody>()) {
     rb->SetKinematic(false);
-    rb->AddForce(transform()->forward() * throwForce, engine::ForceMode::Force);
+    engine::Vector3 ahead = transform()->forward();
+    ahead.y = 0;
+    if (glm::length(ahead) > 1e-4f) ahead = glm::normalize(ahead);
+    rb->AddForce(ahead * throwSpeed + engine::Vector3(0, throwLift, 0), engine::ForceMode::VelocityChange);
   }
 }
 

@@ -42,7 +42,9 @@ class Inventory : public engine::ComponentT<Inventory> {
   int itemLayerID = kEmptyHandsLayer;
   int currentHandPos = 0;
   engine::Ref<engine::Object> DropButton;
-  float throwForce = 25;
+  float throwForce = 25;  // kept with the scene data; the toss below is mass-free
+  // The toss of a drop, in metres per second: ahead along the ground and upward.
+  float throwSpeed = 4.0f, throwLift = 2.5f;
   engine::Ref<engine::Camera> _itemCam;
   bool isBoxOpen = false;
   engine::Ref<engine::ui::Button> openBoxButton, closeBoxButton, placeButton, rotateRight, rotateLeft;

@@ -100,12 +100,24 @@ void PlayerController::Movement() {
     characterController->SimpleMove(velocity);
   }
   const float speed = characterController ? glm::length(characterController->velocity()) : 0;
-  if (speed > kMovingSpeed)
+  if (speed > kMovingSpeed) {
     MovingAnimations();
-  else
+    StepAlong(speed);
+  } else {
     StillAnimations();
+    stepTravel_ = footStepStride * 0.5f;  // the first step comes half a stride after setting off
+  }
   if ((h * s != 0 || v * s != 0) && PlayerServices::TutorialAtStep("MoveAround"))
     PlayerServices::CompleteTutorialStep(2, 1);
+}
+
+// A footstep every stride walked on the ground: running gives more steps a second.
+void PlayerController::StepAlong(float speed) {
+  if (!characterController || !characterController->isGrounded()) return;
+  stepTravel_ += speed * object()->world()->time().deltaTime;
+  if (stepTravel_ < footStepStride) return;
+  stepTravel_ -= footStepStride;
+  FootStepPlay();
 }
 
 void PlayerController::MovingAnimations() {

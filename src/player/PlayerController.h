@@ -55,6 +55,8 @@ class PlayerController : public engine::ComponentT<PlayerController> {
   float lookSpeed = 0.75f;
   engine::Ref<engine::Transform> playerCam;
   engine::Vector3 currentLookXRotation{0, 0, 0}, currentLookYRotation{0, 0, 0};
+  // Metres walked between two footsteps (the hands have no walk animation to time them).
+  float footStepStride = 0.75f;
 
   void Awake() override;
   void Update() override;
@@ -77,6 +79,7 @@ class PlayerController : public engine::ComponentT<PlayerController> {
   void Movement();
   void Control();
   void MovingAnimations();
+  void StepAlong(float speed);
   void StillAnimations();
   void PlayCamera(const std::string& state);
   void SetHandsBools(bool walk, bool run);
@@ -87,6 +90,7 @@ class PlayerController : public engine::ComponentT<PlayerController> {
   float FrameTime() const;
 
   bool runHeld_ = false;
+  float stepTravel_ = 0;
 };
 
 }  // namespace game

@@ -147,3 +147,34 @@ TEST_F(StoreSuppliesTest, CarriedIntoTheBasketTheBallIsLetGoAndSettles) {
 }
 
 }  // namespace
+
+// A throw sends a light ball and a heavy bag alike a couple of metres ahead, far enough to
+// reach the bin from a few steps away and no further than across the shop.
+TEST_F(StoreSuppliesTest, LightAndHeavyThingsAreThrownACoupleOfMetresAhead) {
+  for (const char* name : {"ToyBall", "LitterBag"}) {
+    SCOPED_TRACE(name);
+    Object* item = world.Find(std::string("Store/Shop/") + name);
+    ASSERT_TRUE(item);
+    // At the spawn point, facing into the open shop.
+    player->transform()->SetPosition({0.5f, player->transform()->position().y, -3.6f});
+    Frames(2);
+    inventory->AddItem(item->GetComponent<game::Item>()->itemID, item);
+    Frames(50);  // the glide into the hands
+    ASSERT_EQ(inventory->_currentBox.get(), item);
+    const Vector3 from = player->transform()->position();
+    inventory->DropItem();
+    // Where it first comes down: the first frame it stops falling.
+    float landed = -1;
+    float lastY = item->transform()->position().y;
+    bool falling = false;
+    for (int f = 0; f < 180 && landed < 0; ++f) {
+      Frames(1);
+      const Vector3 p = item->transform()->position();
+      if (falling && p.y >= lastY - 1e-4f) landed = glm::length(Vector2(p.x - from.x, p.z - from.z));
+      falling = p.y < lastY - 1e-4f;
+      lastY = p.y;
+    }
+    EXPECT_GT(landed, 1.5f);
+    EXPECT_LT(landed, 3.5f);
+  }
+}

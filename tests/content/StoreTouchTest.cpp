@@ -12,6 +12,7 @@
 #include "engine/ui/TouchControls.h"
 #include "engine/ui/UISystem.h"
 #include "player/Inventory.h"
+#include "player/Item.h"
 #include "player/PlayerController.h"
 #include "player/PlayerInteractionHanlder.h"
 #include "player/PlayerServices.h"
@@ -106,3 +107,28 @@ TEST_F(StoreTouchTest, TappingTheBallOnTheScreenTakesItIntoTheHands) {
 }
 
 }  // namespace
+
+// What the player carries sits low on the right of the view; the run button must not hide
+// it (nor a margin around its middle the size of the smallest item on screen).
+TEST_F(StoreTouchTest, TheRunButtonLeavesTheCarriedThingInSight) {
+  auto* inventory = player->GetComponent<game::Inventory>();
+  auto* camera = player->GetComponent<game::PlayerInteractionHanlder>()->_camera.get();
+  ui::UISystem::Of(world).UpdateLayout();
+  const ui::Rect run = kit->controls->Child("Run")->GetComponent<ui::RectTransform>()->ScreenRect();
+  for (const char* name : {"ToyBall", "FoodBowl", "LitterBag"}) {
+    SCOPED_TRACE(name);
+    Object* item = world.Find(std::string("Store/Shop/") + name);
+    ASSERT_TRUE(item);
+    inventory->AddItem(item->GetComponent<game::Item>()->itemID, item);
+    Frames(50);
+    const Vector3 at = camera->WorldToScreenPoint(item->transform()->position());
+    ASSERT_GT(at.z, 0) << "in front of the eye";
+    const float margin = 120;
+    const ui::Rect around{{at.x - margin, at.y - margin}, {at.x + margin, at.y + margin}};
+    const bool overlaps = run.min.x < around.max.x && around.min.x < run.max.x && run.min.y < around.max.y &&
+                          around.min.y < run.max.y;
+    EXPECT_FALSE(overlaps) << "item at " << at.x << ", " << at.y;
+    inventory->DropItem();
+    Frames(5);
+  }
+}

@@ -303,7 +303,7 @@ TEST_F(GameLoadDataManagerTest, UnusableFilesAreSetAsideAndLoadAsMissing) {
       {"empty", "", "parse error"},
       {"truncated", valid.substr(0, valid.size() / 2), "parse error"},
       {"not JSON", "cash=321", "parse error"},
-      {"binary", std::string("\0\x01\xff{", 4), "parse error"},
+      {"binary", std::string("\0\x01\xff{", 4), "a NUL byte"},
       {"a list", "[1,2,3]", "expected an object, found an array"},
       {"wrong type", R"({"playerCash":"a lot"})", "playerCash: expected a number, found a string"},
       {"null field", R"({"storeLevel":null})", "storeLevel: expected a whole number, found null"},

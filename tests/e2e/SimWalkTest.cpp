@@ -59,3 +59,19 @@ TEST(SimWalkTest, BadScriptIsRefusedWithExitCodeTwo) {
   EXPECT_EQ(WEXITSTATUS(code), 2);
   fs::remove_all(dir);
 }
+
+TEST(SimWalkTest, AnUnusableDataFolderIsSaidAndEndsTheRunWithAnError) {
+  const fs::path dir = FreshFolder("datafile");
+  const fs::path dataFile = dir / "data";
+  std::ofstream(dataFile) << "a file, not a folder";
+  const fs::path err = dir / "stderr.txt";
+  const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + WS_SIM_PATH + "' --quiet --data-dir '" +
+                          dataFile.string() + "' --seconds 1 2> '" + err.string() + "'";
+  const int code = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(code));
+  EXPECT_NE(WEXITSTATUS(code), 0);
+  std::ifstream in(err);
+  const std::string said((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(said.find("progress cannot be saved: the data folder"), std::string::npos) << said;
+  fs::remove_all(dir);
+}

@@ -115,9 +115,9 @@ void Load(std::string_view text, R start, JsonLayout layout) {
 
 void LoadProduct(std::string_view text) {
   const ProductDataSO& catalogue = *g_data->catalogue.productDataList.front();
-  ProductDataSO fresh;
+  ProductSavedPrice fresh;
   SaveFileStatus status = SaveFileReader::FromText(
-      text, fresh, [&](ProductDataSO& r, engine::JsonReadReport& report) { g_validator->CheckPrice(catalogue, r, report); });
+      text, fresh, [&](ProductSavedPrice& r, engine::JsonReadReport& report) { g_validator->CheckPrice(catalogue, r, report); });
   if (!status.ok()) return;
   Require(fresh.userSetPrice >= catalogue.minPrice && fresh.userSetPrice <= catalogue.maxPrice, "price in range");
   Require(fresh.playerUsedBoostAmount >= 0 && fresh.playerUsedBoostAmount <= catalogue.maxPriceBoostAmount, "energy");

@@ -4,6 +4,8 @@
 //   ws-killtest-writer write DIR [sync]   saves generation after generation until killed
 //   ws-killtest-writer check DIR          every file is one whole generation, none older
 //                                         than at the last check; exit 1 otherwise
+//   ws-killtest-writer start DIR          what the game does with the folder when it
+//                                         starts; exit 1 when a temporary file survives it
 //
 // Generation k of every file is a pure function of k, and k is readable from the file, so
 // the check can rebuild the exact bytes the file must hold.
@@ -17,9 +19,11 @@
 #include <string>
 
 #include "data/CounterCustomerDataSO.h"
+#include "data/GameLoadDataManager.h"
 #include "data/SaveDataWriter.h"
 #include "data/SaveFolder.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/SaveQueue.h"
 
@@ -135,16 +139,37 @@ int Check(const fs::path& dir) {
   return bad == 0 ? 0 : 1;
 }
 
+int Temporaries(const fs::path& folder) {
+  int n = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    n += engine::AtomicFile::IsTemporaryName(it->path().filename().string());
+  return n;
+}
+
+// The game's start: the loader checks the save folder (and clears what killed writes left).
+int Start(const fs::path& dir) {
+  engine::AppPaths::SetDataFolder(dir);
+  const fs::path folder = dir / SaveFolder::kDefaultFolderName;
+  const int before = Temporaries(folder);
+  engine::World world;
+  world.CreateObject("GameData")->AddComponent<GameLoadDataManager>()->CheckDirectory();
+  const int after = Temporaries(folder);
+  std::cout << before << " temporary files before the start, " << after << " after\n";
+  return after == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: ws-killtest-writer write DIR [sync] | check DIR\n";
+    std::cerr << "usage: ws-killtest-writer write DIR [sync] | check DIR | start DIR\n";
     return 2;
   }
   const std::string mode = argv[1];
   if (mode == "write") return Write(argv[2], argc > 3 && std::string(argv[3]) == "sync");
   if (mode == "check") return Check(argv[2]);
+  if (mode == "start") return Start(argv[2]);
   std::cerr << "unknown mode " << mode << "\n";
   return 2;
 }

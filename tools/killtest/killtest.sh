@@ -39,3 +39,8 @@ done
 generations=$(awk '{ print $2 }' "$dir/killtest-state.txt" | sort -n | head -1)
 leftovers=$(find "$dir/MobileStore" -type f ! -name '*.json' | wc -l)
 echo "killtest: $kills kills, every file whole after each; $generations generations of the oldest file, $leftovers leftover temporary files"
+# The next start of the game clears what the killed writes left.
+if ! "$writer" start "$dir"; then
+  echo "killtest: a temporary file survived the next start" >&2
+  exit 1
+fi

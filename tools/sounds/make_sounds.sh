@@ -268,6 +268,20 @@ make_furniture_place() {
   finish "$m" furniture_place -3 12
 }
 
+# Steps on the shop floor: a soft heel thud and a short scuff, a little different each.
+make_footsteps() {
+  local i=0
+  for spec in "380 0.10 150" "330 0.11 135" "420 0.09 160" "360 0.10 145"; do
+    set -- $spec
+    local a b m; a=$(tmpfile); b=$(tmpfile); m=$(tmpfile)
+    gen "$a" synth "$2" brownnoise gain -8 lowpass "$1" fade h 0.004 "$2" "$(calc "$2 * 0.8")"
+    tone "$b" "$3" 0.09 0.1
+    sox -R -q -G -m -v 0.9 "$a" -v 0.5 "$b" "$m"
+    finish "$m" "footstep_$i" -9
+    i=$((i + 1))
+  done
+}
+
 make_product_place() {
   local a; a=$(tmpfile)
   gen "$a" synth 0.08 sine 640:260 gain -8 fade h 0.003 0.08 0.05
@@ -473,6 +487,7 @@ make_task_complete
 make_box_pick
 make_furniture_place
 make_product_place
+make_footsteps
 make_delivery_arrived
 make_birds
 make_thanks thanks_male G3 E3 C3

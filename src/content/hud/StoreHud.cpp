@@ -1,6 +1,7 @@
 #include "content/hud/StoreHud.h"
 
 #include "app/LocalizedLabel.h"
+#include "content/hud/StoreHelpBar.h"
 #include "content/hud/StorePauseMenu.h"
 #include "content/computer/ComputerScreen.h"
 #include "content/hud/DeliveryHud.h"
@@ -45,9 +46,15 @@ void BuildWallet(Object* canvas, MarketManager& hub) {
   UIBuilder::Panel(bar, "CashIcon", RectSpec::At({0, 0.5f}, {18, 0}, {56, 56}), {0.35f, 0.8f, 0.35f, 1}, 28);
   hub.coinsText = UIBuilder::Label(bar, "CoinsText", RectSpec::At({0, 0.5f}, {86, 0}, {240, 70}), "$0.00", 40,
                                    Color::White(), TextAlignment::Left());
-  UIBuilder::Panel(bar, "EnergyIcon", RectSpec::At({0, 0.5f}, {340, 0}, {56, 56}), {1, 0.8f, 0.2f, 1}, 28);
-  hub.energyText = UIBuilder::Label(bar, "EnergyText", RectSpec::At({0, 0.5f}, {408, 0}, {140, 70}), "0", 40,
+  // The energy: a bolt, the number and its name, so that "20" means something.
+  engine::ui::Image* bolt = UIBuilder::Panel(bar, "EnergyIcon", RectSpec::At({0, 0.5f}, {340, 0}, {56, 56}),
+                                             {1, 0.8f, 0.2f, 1}, 28);
+  UIBuilder::Panel(bolt->object(), "Bolt", RectSpec::Fill(8), {0.55f, 0.35f, 0.05f, 1}, 0, "icon_energy")
+      ->raycastTarget = false;
+  hub.energyText = UIBuilder::Label(bar, "EnergyText", RectSpec::At({0, 0.5f}, {408, 10}, {140, 54}), "0", 40,
                                     Color::White(), TextAlignment::Left());
+  menu::TermLabel(bar, "EnergyLabel", RectSpec::At({0, 0.5f}, {408, -26}, {140, 30}), "Hud.Energy", 22,
+                  {0.8f, 0.9f, 0.9f, 1}, TextAlignment::Left());
 
   auto marker = [canvas](const char* name, const Vector2& pos) {
     return UIBuilder::Element(canvas, name, RectSpec::At({0, 1}, pos, {10, 10}))->transform();
@@ -185,6 +192,8 @@ MarketManager* AddStoreHub(engine::World& world) {
   BuildWallet(canvas, *hub);
   BuildObjectivePanel(canvas, *hub);
   BuildBoxContentPanel(canvas, *hub);
+  BuildControlsHint(canvas, holder);
+  BuildPauseButton(canvas, *hub);
   BuildPanels(canvas, *hub, *ui);
   BuildDayHud(canvas, *hub);
   BuildPauseMenu(canvas, *hub);

@@ -28,11 +28,13 @@ void BindHub(engine::ui::Button* button, MarketManager& hub, void (MarketManager
 
 }  // namespace
 
-void BuildPauseMenu(engine::Object* canvas, MarketManager& hub) {
+void BuildPauseButton(engine::Object* canvas, MarketManager& hub) {
   engine::ui::Button* pause = UIBuilder::IconButton(canvas, "PauseButton", RectSpec::At({1, 1}, {-80, -75}, {110, 110}),
                                                     "icon_pause", engine::Color::White(), {0.09f, 0.36f, 0.38f, 0.92f});
   BindHub(pause, hub, &MarketManager::OnClickPause);
+}
 
+void BuildPauseMenu(engine::Object* canvas, MarketManager& hub) {
   engine::Object* window = menu::Dialog(canvas, "PausePanel", {640, 660});
   menu::TermLabel(window, "Title", RectSpec::TopBand(40, 80, 40), "Pause.Title", 52, menu::Palette::Ink());
   auto button = [window](const char* name, float y, const char* term, const engine::Color& color) {

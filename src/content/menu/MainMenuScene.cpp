@@ -87,7 +87,9 @@ void BuildMenuScreen(Object* canvas, MainMenuHandler& mainMenu, MidSceneHandler&
   title->bold = true;
   menu::TermLabel(screen, "Tagline", At(0.5f, 1, 0, -480, 1300, 64), "Menu.Tagline", 44, Palette::Ink());
 
-  Button* start = menu::MenuButton(screen, MainMenuNames::kStartButton, At(0.5f, 0.5f, 0, -110, 600, 150),
+  // Start and New Game hang from the top like the title above them, so that on a wide
+  // phone screen (less height in canvas units) the tagline still clears them.
+  Button* start = menu::MenuButton(screen, MainMenuNames::kStartButton, At(0.5f, 1, 0, -575, 600, 150),
                                    "Menu.Start", engine::Color::White(), 60);
   if (auto* image = start->object()->GetComponent<Image>()) {
     image->sprite = menu::MenuSprites::kStartLook;
@@ -96,7 +98,7 @@ void BuildMenuScreen(Object* canvas, MainMenuHandler& mainMenu, MidSceneHandler&
   Bind(start, &mainMenu, &MainMenuHandler::OpenModePanel);
   parts.startButton = start;
 
-  Button* newGame = menu::MenuButton(screen, MainMenuNames::kNewGameButton, At(0.5f, 0.5f, 0, -290, 440, 104),
+  Button* newGame = menu::MenuButton(screen, MainMenuNames::kNewGameButton, At(0.5f, 1, 0, -778, 440, 104),
                                      "Menu.NewGame", Palette::DeepTeal(), 42);
   Bind(newGame, &mainMenu, &MainMenuHandler::OpenNewGameConfirm);
   parts.newGameButton = newGame;

@@ -7,6 +7,7 @@
 #include "content/store/StoreParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Camera.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TouchControls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchOnlyGroup.h"
 #include "engine/ui/UIBuilder.h"
 #include "player/FpsControllerManager.h"
 #include "player/Inventory.h"
@@ -114,8 +117,8 @@ void Bind(engine::ui::Button* button, T* target, Fn fn) {
 }
 
 // Drop, open-box, close-box, place and the two rotate buttons; hidden until carrying.
-void CarryButtons(engine::Object* canvas, Inventory* inv) {
-  auto* drop = HudButton(canvas, "DropButton", {1, 0}, {-380, 150}, 130, "icon_drop");
+void CarryButtons(engine::Object* canvas, engine::Object* touchOnly, Inventory* inv) {
+  auto* drop = HudButton(touchOnly, "DropButton", {1, 0}, {-380, 150}, 130, "icon_drop");
   Bind(drop, inv, &Inventory::DropItem);
   inv->DropButton = drop->object();
   auto* open = HudButton(canvas, "OpenBoxButton", {1, 0}, {-170, 450}, 130, "cardboard");
@@ -154,10 +157,13 @@ void CrouchButton(engine::Object* canvas, PlayerController* pc) {
 
 void BuildPlayerHud(engine::World& world, PlayerInteractionHanlder* pih, Inventory* inv, PlayerController* pc) {
   engine::Object* canvas = UIBuilder::Canvas(world, "PlayerHud", 5);
+  // The buttons a key does on a desktop (E, G, C) are for touch screens only.
+  engine::Object* touchOnly = UIBuilder::Element(canvas, "TouchButtons", RectSpec::Fill())->object();
+  canvas->AddComponent<engine::ui::TouchOnlyGroup>()->group = touchOnly;
   Crosshair(canvas, pih);
-  InteractButton(canvas, pih);
-  CarryButtons(canvas, inv);
-  CrouchButton(canvas, pc);
+  InteractButton(touchOnly, pih);
+  CarryButtons(canvas, touchOnly, inv);
+  CrouchButton(touchOnly, pc);
   // The HUD's crouch and drop buttons stand in for the touch kit's own.
   if (auto* kit = engine::ui::TouchControls::Find(world)) {
     kit->SetButtonShown("Crouch", false);
@@ -217,6 +223,9 @@ engine::Object* BuildPlayerRig(engine::World& world, engine::Object* spawnPoint)
   pc->cameraAnimation = CameraAnimations(eye);
   CameraBobbing(bobbing);
   pc->PlayerHands = Hands(eye);
+  // The first clip is kept out of the steps' rotation, so it is the softest.
+  for (const char* clip : {"footstep_0", "footstep_1", "footstep_2", "footstep_3"})
+    pc->footSteps.push_back(world.System<engine::AudioSystem>().Clip(clip));
 
   auto* pih = player->AddComponent<PlayerInteractionHanlder>();
   pih->_camera = cam;

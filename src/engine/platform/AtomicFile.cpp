@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <vector>
 #include <cerrno>
 #include <system_error>
 
@@ -97,6 +98,33 @@ bool WriteOrFail(const fs::path& file, std::string_view contents) {
 }
 
 }  // namespace
+
+bool AtomicFile::IsTemporaryName(const std::string& name) {
+  // "." + file name + ".tmp." + digits + "." + digits
+  if (name.size() < 8 || name[0] != '.') return false;
+  const size_t tmp = name.rfind(".tmp.");
+  if (tmp == std::string::npos || tmp < 2) return false;
+  const std::string rest = name.substr(tmp + 5);
+  const size_t dot = rest.find('.');
+  auto digits = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
+  return dot != std::string::npos && digits(rest.substr(0, dot)) && digits(rest.substr(dot + 1));
+}
+
+int AtomicFile::RemoveTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  std::vector<fs::path> doomed;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && IsTemporaryName(it->path().filename().string())) doomed.push_back(it->path());
+  }
+  for (const fs::path& file : doomed) {
+    std::error_code removeError;
+    if (fs::remove(file, removeError)) ++removed;
+  }
+  if (removed > 0) Log::Info("removed " + std::to_string(removed) + " temporary files left by an interrupted save");
+  return removed;
+}
 
 bool AtomicFile::Write(const fs::path& file, std::string_view contents) {
   try {

@@ -19,6 +19,12 @@ class AtomicFile {
   // The whole file, or nullopt when it is missing or cannot be read (a read error other
   // than a missing file is logged). Never throws.
   static std::optional<std::string> Read(const std::filesystem::path& file);
+
+  // Whether a file name is one of the temporary files a write makes (".<name>.tmp.<pid>.<n>").
+  static bool IsTemporaryName(const std::string& fileName);
+  // Removes the temporary files a cut-short write left in `folder` (call it when no write
+  // of this process is under way); returns how many went.
+  static int RemoveTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

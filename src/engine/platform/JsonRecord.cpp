@@ -1,6 +1,8 @@
 #include "engine/platform/JsonRecord.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <system_error>
 
@@ -48,8 +50,58 @@ std::string NumberText(const nlohmann::json& j) {
 
 }  // namespace
 
+namespace {
+
+// The text with every number too large for a double (such as 1e400) written as the largest
+// one of its sign, so that the field it belongs to is put in range like any other value out
+// of range instead of the whole text failing. Strings are left as they are. How many were
+// changed goes to `changed`.
+std::string TameHugeNumbers(std::string_view text, int& changed) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (inString) {
+      out.push_back(c);
+      if (c == '\\' && i + 1 < text.size()) out.push_back(text[++i]);
+      else if (c == '"') inString = false;
+      ++i;
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c != '-' && (c < '0' || c > '9')) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+                                 text[end] == 'e' || text[end] == 'E' || text[end] == '+' || text[end] == '-'))
+      ++end;
+    const std::string token(text.substr(i, end - i));
+    const double value = std::strtod(token.c_str(), nullptr);
+    if (std::isinf(value)) {
+      out += value < 0 ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+      ++changed;
+    } else {
+      out += token;
+    }
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
+
 bool ParseJsonText(std::string_view text, const JsonLimits& limits, nlohmann::json& out,
                    JsonReadReport& report) {
+  // A JSON text never holds a raw NUL: one means something else was written after the
+  // value (or over it), and the parser would stop reading there.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    report.Fail("a NUL byte at offset " + std::to_string(nul) + ": not a JSON text");
+    return false;
+  }
   if (text.size() > limits.maxBytes) {
     report.Fail("text of " + std::to_string(text.size()) + " bytes is larger than the limit of " +
                 std::to_string(limits.maxBytes));
@@ -64,6 +116,16 @@ bool ParseJsonText(std::string_view text, const JsonLimits& limits, nlohmann::js
     // ordered one checks every new key against all earlier ones (slow on a hostile text).
     out = nlohmann::json::parse(text.begin(), text.end());
     return true;
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number too large for a double: once more with such numbers at the largest one.
+    int changed = 0;
+    const std::string tamed = TameHugeNumbers(text, changed);
+    if (changed > 0) {
+      report.Clamp(std::to_string(changed) + (changed == 1 ? " number" : " numbers") +
+                   " too large to read taken as the largest number");
+      return ParseJsonText(tamed, limits, out, report);
+    }
+    report.Fail(WithoutExceptionTag(e.what()));
   } catch (const nlohmann::json::exception& e) {
     report.Fail(WithoutExceptionTag(e.what()));
   } catch (const std::exception& e) {

@@ -53,16 +53,25 @@ SaveQueue& SaveQueue::Shared() {
   return queue;
 }
 
-void SaveQueue::Enqueue(const fs::path& file, std::string contents) {
+bool SaveQueue::Enqueue(const fs::path& file, std::string contents) {
   std::unique_lock lock(mutex_);
+  const bool lastFailed = failedWrites_.erase(file) > 0;  // these contents are newer
   if (synchronous_ || InForkedChild()) {
     // Anything still queued for this file is older: it must not land after this write.
     WaitIdle(lock);
     const bool inChild = InForkedChild();
+    auto retry = std::move(failedWrites_);
+    failedWrites_.clear();
     lock.unlock();
-    WriteNow(file, contents, inChild);
-    return;
+    const bool ok = WriteNow(file, contents, inChild);
+    for (const auto& [other, latest] : retry) WriteNow(other, latest, inChild);
+    return ok;
   }
+  // A change is the moment to try again the files whose last write failed.
+  for (auto& [other, latest] : failedWrites_) {
+    if (waiting_.try_emplace(other, std::move(latest)).second) order_.push_back(other);
+  }
+  failedWrites_.clear();
   auto [it, added] = waiting_.try_emplace(file, std::move(contents));
   if (added)
     order_.push_back(file);
@@ -71,6 +80,14 @@ void SaveQueue::Enqueue(const fs::path& file, std::string contents) {
   EnsureWriter();
   lock.unlock();
   signals_->wake.notify_one();
+  return !lastFailed;
+}
+
+std::vector<fs::path> SaveQueue::failedFiles() const {
+  std::lock_guard lock(mutex_);
+  std::vector<fs::path> files;
+  for (const auto& [file, contents] : failedWrites_) files.push_back(file);
+  return files;
 }
 
 void SaveQueue::Flush() {
@@ -137,7 +154,7 @@ void SaveQueue::WriteWaitingHere(std::unique_lock<std::mutex>& lock) {
   }
 }
 
-void SaveQueue::WriteNow(const fs::path& file, const std::string& contents, bool inChild) {
+bool SaveQueue::WriteNow(const fs::path& file, const std::string& contents, bool inChild) {
   bool ok;
   if (inChild) {
     // The parent's writer may have held writeMutex_ when the process forked.
@@ -148,6 +165,9 @@ void SaveQueue::WriteNow(const fs::path& file, const std::string& contents, bool
   }
   std::lock_guard lock(mutex_);
   ++(ok ? written_ : failed_);
+  // Kept for the next change, unless newer contents are already waiting.
+  if (!ok && !waiting_.count(file)) failedWrites_[file] = contents;
+  return ok;
 }
 
 void SaveQueue::Run() {

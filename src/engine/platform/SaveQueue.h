@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -34,8 +35,11 @@ class SaveQueue {
   static SaveQueue& Shared();
 
   // Queues `contents` for `file`, replacing contents of that file that are still waiting.
-  // In synchronous mode the file is written before this returns.
-  void Enqueue(const std::filesystem::path& file, std::string contents);
+  // In synchronous mode the file is written before this returns. A write that fails is
+  // kept and tried again, with the latest contents of its file, at the next Enqueue of any
+  // file. False when this write failed (synchronous) or the file's last write had failed
+  // (in the background: its fate is known only later).
+  bool Enqueue(const std::filesystem::path& file, std::string contents);
   // Blocks until everything queued so far is on disk (or has failed and been logged).
   void Flush();
 
@@ -50,13 +54,15 @@ class SaveQueue {
   size_t pendingCount() const;
   // Writes that failed since the queue was made (each one was logged by AtomicFile).
   size_t failedCount() const;
+  // Files whose last write failed and that wait for the next change to be tried again.
+  std::vector<std::filesystem::path> failedFiles() const;
   // Files actually written (a merged write counts once).
   size_t writtenCount() const;
 
  private:
   void EnsureWriter();
   void Run();
-  void WriteNow(const std::filesystem::path& file, const std::string& contents, bool inChild);
+  bool WriteNow(const std::filesystem::path& file, const std::string& contents, bool inChild);
   void WaitIdle(std::unique_lock<std::mutex>& lock);
   bool InForkedChild() const;
   void WriteWaitingHere(std::unique_lock<std::mutex>& lock);
@@ -72,6 +78,7 @@ class SaveQueue {
   std::unique_ptr<Signals> signals_ = std::make_unique<Signals>();
   std::deque<std::filesystem::path> order_;                 // files in the order first queued
   std::map<std::filesystem::path, std::string> waiting_;    // latest contents per file
+  std::map<std::filesystem::path, std::string> failedWrites_;  // failed, to try again
   std::mutex writeMutex_;  // one write at a time, from the writer or a synchronous Enqueue
   bool busy_ = false;      // the writer holds a file taken off the queue
   bool stop_ = false;

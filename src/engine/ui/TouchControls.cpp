@@ -15,8 +15,8 @@ namespace engine::ui {
 
 namespace {
 
-void AddButton(Object* parent, const char* name, const char* icon, const Vector2& position) {
-  Image* bg = UIBuilder::Panel(parent, name, RectSpec::At({1, 0}, position, {150, 150}), Color::White(), 0, "touch_button");
+void AddButton(Object* parent, const char* name, const char* icon, const Vector2& anchor, const Vector2& position) {
+  Image* bg = UIBuilder::Panel(parent, name, RectSpec::At(anchor, position, {150, 150}), Color::White(), 0, "touch_button");
   bg->object()->AddComponent<TouchButton>()->button = name;
   Image* pic = UIBuilder::Panel(bg->object(), "Icon", RectSpec::Fill(40), Color::White(), 0, icon);
   pic->raycastTarget = false;
@@ -43,10 +43,11 @@ TouchControls* TouchControls::Create(World& world) {
   stick->knob = knob->rectTransform();
   kit->joystick = stick;
 
-  // Left of where games put their own action buttons (the interact button in the corner).
-  AddButton(root->object(), "Run", "icon_run", {-620, 95});
-  AddButton(root->object(), "Crouch", "icon_crouch", {-150, 270});
-  AddButton(root->object(), "Drop", "icon_drop", {-330, 270});
+  // Run beside the joystick, on the left: the right of the view shows what the player
+  // carries, and games put their own action buttons in the right corner.
+  AddButton(root->object(), "Run", "icon_run", {0, 0}, {470, 110});
+  AddButton(root->object(), "Crouch", "icon_crouch", {1, 0}, {-150, 270});
+  AddButton(root->object(), "Drop", "icon_drop", {1, 0}, {-330, 270});
   root->object()->SetActive(false);
   return kit;
 }

@@ -22,7 +22,10 @@
 #include "data/SharedGameData.h"
 #include "engine/platform/Localization.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -90,6 +93,24 @@ class MainMenuSceneTest : public ShellFixture {
   }
 };
 
+// On a wide phone the canvas has less height: the tagline must still clear the buttons.
+TEST_F(MainMenuSceneTest, TheTaglineClearsTheStartButtonOnEveryScreenShape) {
+  Boot();
+  PassSplash();
+  engine::Object* screen = world->Find(MainMenuNames::kCanvas)->Child(MainMenuNames::kMenu);
+  auto rect = [&](const char* name) { return screen->Child(name)->GetComponent<engine::ui::RectTransform>()->ScreenRect(); };
+  screen->Child(MainMenuNames::kNewGameButton)->SetActive(true);  // as with a saved store
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{2048, 1536}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    world->System<engine::Screen>().SetSize(w, h);
+    engine::ui::UISystem::Of(*world).UpdateLayout();
+    // Screen pixels from the bottom: the tagline lies above the start button's top.
+    EXPECT_GT(rect("Tagline").min.y, rect(MainMenuNames::kStartButton).max.y);
+    EXPECT_GT(rect(MainMenuNames::kStartButton).min.y, rect(MainMenuNames::kNewGameButton).max.y);
+    EXPECT_GT(rect(MainMenuNames::kNewGameButton).min.y, 0);
+  }
+}
+
 TEST_F(MainMenuSceneTest, SplashHandsOverToTheMenuAfterTwoSeconds) {
   Boot();
   StepSeconds(1.9);
@@ -132,7 +153,9 @@ TEST_F(MainMenuSceneTest, MenuToStoreTakesTheLoadingScreenAboutTwoSecondsWithIts
   EXPECT_NEAR(world->time().time - pressed, 2.1, 3 * kFrame);
   EXPECT_NEAR(EventTime("splash_to_gameplay", 1) - pressed, 2.0, 2 * kFrame);
   Step();
-  EXPECT_EQ(EventNames(), (std::vector<std::string>{"splash_to_gameplay", "mainmenu_to_gameplay",
+  // The menu's start, the mode panel and the mode choice each report their step.
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"mainmenu_to_gameplay", "splash_to_gameplay",
+                                                    "mainmenu_to_gameplay", "mainmenu_to_gameplay",
                                                     "grocerystore_selected", "splash_to_gameplay",
                                                     "gameplay_started"}));
   EXPECT_EQ(AudioManager::instance->bgAudioSource->clip, AudioManager::instance->gamePlayClip);
@@ -243,7 +266,7 @@ TEST_F(MainMenuSceneTest, NewGameEmptiesTheSaveFolderAndPreferencesThenEntersAFr
   EXPECT_EQ(SaveFileCount(), 0);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKeys::SoundValue));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrefKeys::TutorialStep));
-  EXPECT_EQ(CountEvents("mainmenu_to_gameplay"), 1);
+  EXPECT_EQ(CountEvents("mainmenu_to_gameplay"), 2) << "the menu's start and the new game";
   ASSERT_TRUE(RunUntil(600, [&] { return InStore(); }));
   const SharedGameData& data = SharedGameData::Instance();
   EXPECT_EQ(data.storeGlobalData->playerCash, data.storeGlobalDataBackUp->playerCash);

@@ -177,7 +177,7 @@ TEST(JsonRecordParse, BadTextsGiveAnErrorWithTheReasonAndNeverThrow) {
       {"{\"price\":\"2.5\"}", "price: expected a number, found a string"},
       {std::string(100, '[') + std::string(100, ']'), "nested deeper than 64 levels"},
       {"{\"name\":\"\xff\"}", "parse error"},
-      {"{\"price\":1e999}", "number overflow"},
+      {std::string("{\"name\":\"x\"}\0\0more", 17), "a NUL byte at offset 12"},
   };
   for (const auto& c : cases) {
     JsonResult<Shelf> parsed;
@@ -185,6 +185,23 @@ TEST(JsonRecordParse, BadTextsGiveAnErrorWithTheReasonAndNeverThrow) {
     EXPECT_FALSE(parsed.ok()) << c.text;
     EXPECT_NE(parsed.report.error.find(c.reasonPart), std::string::npos) << parsed.report.error;
   }
+}
+
+// A number too large for any field is put in range like any other value out of range; the
+// rest of the text is read.
+TEST(JsonRecordParse, NumbersTooLargeForADoubleDoNotLoseTheText) {
+  for (const char* text : {"{\"price\":1e999,\"level\":4}", "{\"price\":-1e400,\"level\":4}"}) {
+    SCOPED_TRACE(text);
+    JsonResult<Shelf> parsed = ParseJsonRecord<Shelf>(text);
+    ASSERT_TRUE(parsed.ok()) << parsed.report.error;
+    EXPECT_EQ(parsed.value->level, 4);
+    EXPECT_EQ(parsed.value->price, 0) << "not a float: kept as it was";
+    EXPECT_FALSE(parsed.report.clamped.empty());
+  }
+  // A string that looks like a huge number is text, and stays so.
+  JsonResult<Shelf> named = ParseJsonRecord<Shelf>("{\"name\":\"1e999\",\"price\":1e999}");
+  ASSERT_TRUE(named.ok());
+  EXPECT_EQ(named.value->name, "1e999");
 }
 
 TEST(JsonRecordParse, RefusesTextsOverTheSizeLimit) {
