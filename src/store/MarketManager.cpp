@@ -83,6 +83,8 @@ void MarketManager::VisitRefs(engine::RefVisitor& v) {
   v(gameClockHandler)(shopSignInteractable)(currentDayHeader)(currentDayText)(dayEndPanel)(satisfiedCustomertext);
   v(incomeText)(supplyText)(otherCostText)(totalProfitText)(playerBalanceText)(dayEndButton)(changeModePanel);
   v(customerSpawner)(cashOutCounter);
+  v(pricePanel)(priceRectangle)(pricePanelhand)(productIcon)(priceSlider)(productName)(costPriceText);
+  v(currentPriceText)(marketPriceText)(reqBoostForPriceText)(profitText)(pricePlateCabinet);
 }
 
 engine::World* MarketManager::world() const { return object() ? object()->world() : nullptr; }

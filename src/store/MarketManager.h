@@ -7,6 +7,8 @@
 #include "delivery/DeliveryBuilder.h"
 #include "delivery/IOrderingStore.h"
 #include "data/LicenseType.h"
+#include "data/ProductDataSO.h"
+#include "data/Product_Type.h"
 #include "data/SaveDataWriter.h"
 #include "data/DuringGameData.h"
 #include "data/StoreGlobalDataSO.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "player/Inventory.h"
 #include "player/PlayerInteractionHanlder.h"
@@ -127,6 +130,25 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   engine::Ref<engine::Object> dayEndButton;
   engine::Ref<engine::Object> changeModePanel;
   float bgVolume = 1;  // the music's volume when the day ended
+
+  // --- the price panel ---
+  engine::Ref<engine::Object> pricePanel;
+  engine::Ref<engine::Object> priceRectangle;  // warning frame: not enough energy
+  engine::Ref<engine::Object> pricePanelhand;  // the tutorial's pointing hand
+  engine::Ref<engine::ui::Image> productIcon;
+  engine::Ref<engine::ui::Slider> priceSlider;
+  engine::Ref<engine::ui::Text> productName;
+  engine::Ref<engine::ui::Text> costPriceText;
+  engine::Ref<engine::ui::Text> currentPriceText;
+  engine::Ref<engine::ui::Text> marketPriceText;
+  engine::Ref<engine::ui::Text> reqBoostForPriceText;
+  engine::Ref<engine::ui::Text> profitText;
+  // The product being priced, kept by its type (a customer may take the very item whose
+  // plate was used while the panel is open) together with the cabinet it is on.
+  Product_Type pricePlateProductType = Product_Type::None;
+  engine::Ref<engine::Component> pricePlateCabinet;
+  std::shared_ptr<ProductDataSO> so;
+  int reqPriceBoost = 0;
 
   // --- the player and the partners of the spending operations ---
   engine::Ref<PlayerInteractionHanlder> playerInteractionHandler;
@@ -244,6 +266,16 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   // The summary's profit: green for a gain (or none), red with a minus for a loss.
   static std::string TotalProfitText(float profit);
 
+  // --- the price panel ---
+  // Opens the panel for a product whose items sell at `currentPrice`, on `cabinet` (kept to
+  // re-price the cabinets of its furniture piece on confirming).
+  void OpenPricePanelForProduct(Product_Type type, float currentPrice, engine::Component* cabinet);
+  void UpdateValues();
+  void OnPricePlateSliderChange();
+  void UpdateSliderValue(float amount);
+  void PricePlatePanelOk();
+  bool IsPricePanelOpen() const;
+
   // The touch controls on (reset first) or off, as cabinets and the camera turns want.
   void PlayerInputStatus(bool status);
 
@@ -270,12 +302,15 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   void CloseOrderingComputer();
   void ShowDayObjective(const char* messageTerm);
   void FadeMusic(float to);
+  void ClosePricePanel();
+  void SaveConfirmedPrice();
 
   engine::World* world() const;
 
   engine::TweenHandle cashFlyIn_, energyFlyIn_, musicFade_;
   bool homeReported_ = false;
   engine::Event<>::Id languageSub_ = 0;
+  bool unnamedProductLogged_ = false;
 };
 
 }  // namespace game

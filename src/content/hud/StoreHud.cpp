@@ -5,6 +5,7 @@
 #include "content/hud/DeliveryHud.h"
 #include "content/hud/DayHud.h"
 #include "content/hud/HudBind.h"
+#include "content/hud/PricePanel.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -183,8 +184,9 @@ MarketManager* AddStoreHub(engine::World& world) {
   BuildWallet(canvas, *hub);
   BuildObjectivePanel(canvas, *hub);
   BuildBoxContentPanel(canvas, *hub);
-  BuildPanels(canvas, *hub, *ui);
   BuildDayHud(canvas, *hub);
+  BuildPricePanel(canvas, *hub);  // under the low-energy panel its refusal opens
+  BuildPanels(canvas, *hub, *ui);
   BuildPauseMenu(canvas, *hub);
   BuildAlertBanner(canvas, *hub);  // over the panels: their refusals show on top
   engine::ui::Image* cover = UIBuilder::Panel(canvas, "BlackCover", RectSpec::Fill(), Color::Black());
