@@ -89,6 +89,22 @@ CardParts BuildCard(Object* grid, const std::string& name) {
   return c;
 }
 
+// The card's handler with the texts and buttons every kind of card has.
+template <class Handler>
+Handler* Wire(const CardParts& c) {
+  auto* h = c.card->AddComponent<Handler>();
+  h->productImage = c.picture;
+  h->headerText = c.name;
+  h->storageTypeText = c.storage;
+  h->unitPriceText = c.unitPrice;
+  h->boxAmountText = c.boxes;
+  h->totalAmountText = c.total;
+  BindAmount(c.plus, h, +1);
+  BindAmount(c.minus, h, -1);
+  Bind(c.add, h, &Handler::OnClickAddToCart);
+  return h;
+}
+
 }  // namespace
 
 ProductUIHandler* BuildProductCard(Object* grid, const std::shared_ptr<ProductDataSO>& product) {
@@ -106,43 +122,25 @@ ProductUIHandler* BuildProductCard(Object* grid, const std::shared_ptr<ProductDa
                               licence, 26, Style::Red());
   needs->bold = true;
 
-  auto* h = c.card->AddComponent<ProductUIHandler>();
+  auto* h = Wire<ProductUIHandler>(c);
   h->productDataSO = product;
-  h->productImage = c.picture;
-  h->headerText = c.name;
   h->totalProductsInBoxText = c.perBox;
-  h->storageTypeText = c.storage;
-  h->unitPriceText = c.unitPrice;
-  h->boxAmountText = c.boxes;
-  h->totalAmountText = c.total;
   h->addToCartBtn = c.add;
   h->plusBtn = c.plus;
   h->minusBtn = c.minus;
   h->normalSprite = Style::kAddOn;
   h->noLicenseSprite = Style::kAddLocked;
   h->lockedMark = veil->object();
-  BindAmount(c.plus, h, +1);
-  BindAmount(c.minus, h, -1);
-  Bind(c.add, h, &ProductUIHandler::OnClickAddToCart);
   return h;
 }
 
 FurnitureUIHandler* BuildFurnitureCard(Object* grid, const std::shared_ptr<FurnitureDataSO>& furniture) {
   CardParts c = BuildCard(grid, "Furniture_" + std::string(EnumName(furniture->furnitureType)));
-  auto* h = c.card->AddComponent<FurnitureUIHandler>();
+  auto* h = Wire<FurnitureUIHandler>(c);
   h->furnitureDataSO = furniture;
-  h->productImage = c.picture;
-  h->headerText = c.name;
   h->totalProductsInBox = c.perBox;
-  h->storageTypeText = c.storage;
-  h->unitPriceText = c.unitPrice;
-  h->boxAmountText = c.boxes;
-  h->totalAmountText = c.total;
   if (const FurnitureStorageInfo* info = SharedGameData::Instance().catalogue.FindStorage(furniture->furnitureType))
     c.storage->text = EnumName(info->storageType);
-  BindAmount(c.plus, h, +1);
-  BindAmount(c.minus, h, -1);
-  Bind(c.add, h, &FurnitureUIHandler::OnClickAddToCart);
   return h;
 }
 
