@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxPath = 256;  // the crowd's corridor size
 constexpr int kAvoidanceQuality = 1;
+// How far (in agent radii) a walker looks for others to avoid and to part from.
+constexpr float kQueryRangeRadii = 8.0f;
 
 void ToParams(const NavAgentParams& in, void* user, dtCrowdAgentParams& out) {
   out = {};
@@ -22,7 +24,7 @@ void ToParams(const NavAgentParams& in, void* user, dtCrowdAgentParams& out) {
   out.height = in.height;
   out.maxAcceleration = in.acceleration;
   out.maxSpeed = in.maxSpeed;
-  out.collisionQueryRange = in.radius * 8.0f;
+  out.collisionQueryRange = in.radius * kQueryRangeRadii;
   out.pathOptimizationRange = in.radius * 30.0f;
   // No separation push: it reaches as far as the collision query range and keeps shoving
   // agents that stand near each other off their destinations. Avoidance steers walkers
@@ -30,6 +32,13 @@ void ToParams(const NavAgentParams& in, void* user, dtCrowdAgentParams& out) {
   out.separationWeight = 0;
   out.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE;
+  if (in.steering == NavSteering::Straight) out.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+  if (in.steering == NavSteering::Stand) {
+    // Without neighbours the collision step has no one to part it from, so nothing nudges
+    // it off its place; walkers still see it and go round.
+    out.collisionQueryRange = 0;
+    out.updateFlags = 0;
+  }
   out.obstacleAvoidanceType = kAvoidanceQuality;
   out.queryFilterType = 0;
   out.userData = user;
