@@ -22,7 +22,7 @@ template <class I>
 Object* FindHandler(Object* from) {
   for (Object* o = from; o; o = o->parent()) {
     for (auto& c : o->components())
-      if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled() && !c->destroyed()) return o;
+      if (c->template As<I>() && c->isActiveAndEnabled() && !c->destroyed()) return o;
     if (o->GetComponent<Canvas>() && !o->parent()) break;
   }
   return nullptr;
@@ -34,7 +34,7 @@ void Execute(Object* o, F&& call) {
   // Copy first: a handler may add or remove components.
   std::vector<I*> handlers;
   for (auto& c : o->components())
-    if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled() && !c->destroyed()) handlers.push_back(h);
+    if (auto* h = c->template As<I>(); h && c->isActiveAndEnabled() && !c->destroyed()) handlers.push_back(h);
   for (I* h : handlers) call(*h);
 }
 
