@@ -50,6 +50,12 @@ class PairFilter : public btOverlapFilterCallback {
 };
 
 // Wakes every dynamic body whose bounds meet a box.
+bool BoxesOverlap(const Vector3& aMin, const Vector3& aMax, const btVector3& bMin, const btVector3& bMax) {
+  for (int i = 0; i < 3; ++i)
+    if (aMax[i] < bMin[i] || bMax[i] < aMin[i]) return false;
+  return true;
+}
+
 class Waker : public btBroadphaseAabbCallback {
  public:
   bool process(const btBroadphaseProxy* proxy) override {
@@ -151,6 +157,13 @@ void PhysicsWorld::WriteBack() {
     const btTransform pose = body->getWorldTransform() * bb->centreOfMass.inverse();
     bb->transform->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     Seen(bb);
+    // Where it was matters as much as where it is: reach back along its motion.
+    if (!resting_.empty()) {
+      btVector3 lo, hi;
+      body->getAabb(lo, hi);
+      const btScalar back = body->getLinearVelocity().length() * btScalar(0.1) + btScalar(0.05);
+      Disturb(lo - btVector3(back, back, back), hi + btVector3(back, back, back));
+    }
     for (ColliderBinding* c : bb->children) Seen(c);
   }
 }
@@ -158,6 +171,7 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
   world_->setGravity(ToBt(g));
+  DisturbAll();
   for (auto& bb : bodies_)
     if (!bb->kinematic && bb->rb->useGravity()) bb->body->setGravity(ToBt(g));
 }
@@ -250,9 +264,11 @@ void PhysicsWorld::BodyMoved(BodyBinding* bb) {
     body->activate(true);
   }
   world_->updateSingleAabb(body);
+  DisturbAll();  // teleported: it may have left from under a controller, or come into one
 }
 
 void PhysicsWorld::Readd(btCollisionObject* object) {
+  DisturbAll();  // a layer changed: what a controller collides with may have too
   // A fresh broadphase entry makes Bullet filter its pairs again.
   RemoveFromWorld(*world_, object);
   AddToWorld(*world_, object);
@@ -273,6 +289,7 @@ void PhysicsWorld::WakeBodiesNear(const btCollisionObject* object) {
 }
 
 void PhysicsWorld::WakeBodiesIn(const btVector3& min, const btVector3& max) {
+  Disturb(min, max);
   Waker waker;
   broadphase_->aabbTest(min, max, waker);
 }
@@ -304,6 +321,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
   c->binding_ = raw;
   colliders_.push_back(std::move(b));
   Place(raw);
+  if (!raw->trigger && !raw->controller) DisturbAll();
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -313,6 +331,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
   Detach(b);
   const uint64_t id = b->id;
   c->binding_ = nullptr;
+  if (b->controller) WakeController(static_cast<const CharacterController&>(*c));
   RemoveWatch(b->watch);
   colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [b](auto& up) { return up.get() == b; }));
   // Last, with the world consistent again: the exits run game code.
@@ -329,6 +348,7 @@ void PhysicsWorld::RefreshCollider(Collider* c) {
   b->shape = c->MakeShape(b->seenScale);
   b->shape->setUserPointer(b);
   Place(b);
+  if (!b->trigger) DisturbAll();
 }
 
 void PhysicsWorld::Place(ColliderBinding* b) {
@@ -403,6 +423,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     }
   }
   RebuildBody(raw);
+  DisturbAll();
   raw->body->setLinearVelocity(ToBt(rb->velocity_));
   raw->body->setAngularVelocity(ToBt(rb->angularVelocity_));
 }
@@ -603,6 +624,7 @@ bool PhysicsWorld::SweepController(const CharacterController& cc, const Vector3&
                                    float distance, RaycastHit& hit) {
   const ColliderBinding* b = static_cast<const Collider&>(cc).binding_;
   if (!b || distance <= 0) return false;
+  ++controllerSweeps_;
   const auto& shape = static_cast<const btConvexShape&>(*b->shape);
   return queries_->Sweep(shape, math::Identity(), centre, direction, distance, ControllerFilter(cc), true, hit);
 }
@@ -628,6 +650,42 @@ void PhysicsWorld::PlaceController(const CharacterController& cc) {
   b->object->setWorldTransform(PoseOf(cc));
   world_->updateSingleAabb(b->object.get());
   Seen(b);
+  // Another controller walking into a resting one's box may push it.
+  btVector3 lo, hi;
+  b->object->getCollisionShape()->getAabb(b->object->getWorldTransform(), lo, hi);
+  for (Rest& r : resting_)
+    if (r.controller != &cc && BoxesOverlap(r.min, r.max, lo, hi)) r.disturbed = true;
+}
+
+// --- resting controllers ---
+
+void PhysicsWorld::RestController(const CharacterController& cc, const Vector3& min, const Vector3& max) {
+  for (Rest& r : resting_)
+    if (r.controller == &cc) {
+      r = {&cc, min, max, false};
+      return;
+    }
+  resting_.push_back({&cc, min, max, false});
+}
+
+bool PhysicsWorld::ControllerUndisturbed(const CharacterController& cc) const {
+  for (const Rest& r : resting_)
+    if (r.controller == &cc) return !r.disturbed;
+  return false;
+}
+
+void PhysicsWorld::WakeController(const CharacterController& cc) {
+  resting_.erase(std::remove_if(resting_.begin(), resting_.end(), [&](const Rest& r) { return r.controller == &cc; }),
+                 resting_.end());
+}
+
+void PhysicsWorld::Disturb(const btVector3& min, const btVector3& max) {
+  for (Rest& r : resting_)
+    if (BoxesOverlap(r.min, r.max, min, max)) r.disturbed = true;
+}
+
+void PhysicsWorld::DisturbAll() {
+  for (Rest& r : resting_) r.disturbed = true;
 }
 
 }  // namespace engine
