@@ -15,8 +15,12 @@ namespace {
 
 constexpr int kMaxPath = 256;  // the crowd's corridor size
 constexpr int kAvoidanceQuality = 1;
+// With this many others about, an agent samples coarsely (set-up 0): in a throng there is
+// little room to choose from, and the fine sampling made a crowd's cost grow with its
+// density as well as its size.
+constexpr int kCrowdedNeighbours = 3;
 // How far (in agent radii) a walker looks for others to avoid and to part from.
-constexpr float kQueryRangeRadii = 8.0f;
+constexpr float kQueryRangeRadii = 4.0f;
 
 void ToParams(const NavAgentParams& in, void* user, dtCrowdAgentParams& out) {
   out = {};
@@ -239,7 +243,12 @@ bool NavCrowd::PathPending(int slot) const {
 bool NavCrowd::PartialPath(int slot) const { return crowd_->getAgent(slot)->partial; }
 
 void NavCrowd::Update(float dt) {
-  if (ready_ && dt > 0) crowd_->update(dt, nullptr);
+  if (!ready_ || dt <= 0) return;
+  for (int i = 0; i < crowd_->getAgentCount(); ++i) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(i);
+    if (ag->active) ag->params.obstacleAvoidanceType = ag->nneis >= kCrowdedNeighbours ? 0 : kAvoidanceQuality;
+  }
+  crowd_->update(dt, nullptr);
 }
 
 }  // namespace engine
