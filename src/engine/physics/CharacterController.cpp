@@ -130,9 +130,10 @@ constexpr float kRestDrift = 1e-4f;
 }  // namespace
 
 bool CharacterController::StillResting(PhysicsWorld& pw, const Vector3& motion) const {
-  // Standing on unchanged ground, another press down ends where the last one did.
-  return isGrounded_ && PressesDown(motion) && transform()->version() == restVersion_ &&
-         pw.ControllerUndisturbed(*this);
+  // Standing on unchanged ground, another press down ends where the last one did. The
+  // capsule's place, not the transform's version, tells whether it was moved: turning to
+  // look around rewrites the rotation every frame but leaves the upright capsule be.
+  return isGrounded_ && PressesDown(motion) && CapsuleCentre() == restCentre_ && pw.ControllerUndisturbed(*this);
 }
 
 void CharacterController::UpdateRest(PhysicsWorld& pw, const Vector3& motion, const Vector3& moved) {
@@ -144,7 +145,7 @@ void CharacterController::UpdateRest(PhysicsWorld& pw, const Vector3& motion, co
   const Vector3 half(worldRadius() + skinWidth_ + kRestMargin, worldHeight() / 2 + skinWidth_ + kRestMargin,
                      worldRadius() + skinWidth_ + kRestMargin);
   pw.RestController(*this, c - half, c + half);
-  restVersion_ = transform()->version();
+  restCentre_ = c;
 }
 
 bool CharacterController::SimpleMove(const Vector3& speed) {

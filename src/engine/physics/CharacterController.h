@@ -84,7 +84,7 @@ class CharacterController : public ComponentT<CharacterController, Collider> {
   uint32_t flags_ = CollisionFlags::None;
   Vector3 velocity_{0, 0, 0};
   float fallSpeed_ = 0;
-  unsigned restVersion_ = 0;  // the transform's version when it came to rest
+  Vector3 restCentre_{0, 0, 0};  // where the capsule came to rest
 };
 
 }  // namespace engine

@@ -162,7 +162,7 @@ void PhysicsWorld::WriteBack() {
       btVector3 lo, hi;
       body->getAabb(lo, hi);
       const btScalar back = body->getLinearVelocity().length() * btScalar(0.1) + btScalar(0.05);
-      Disturb(lo - btVector3(back, back, back), hi + btVector3(back, back, back));
+      Disturb(lo - btVector3(back, back, back), hi + btVector3(back, back, back), bb->owner);
     }
     for (ColliderBinding* c : bb->children) Seen(c);
   }
@@ -239,10 +239,10 @@ void PhysicsWorld::ColliderMoved(ColliderBinding* b) {
   }
   if (b->object) {
     const bool solid = !b->trigger && !b->controller;
-    if (solid) WakeBodiesNear(b->object.get());  // boxes resting on a moved counter fall
+    if (solid) WakeBodiesNear(b->object.get(), b->owner);  // boxes resting on a moved counter fall
     b->object->setWorldTransform(PoseOf(*b->collider));
     world_->updateSingleAabb(b->object.get());
-    if (solid) WakeBodiesNear(b->object.get());
+    if (solid) WakeBodiesNear(b->object.get(), b->owner);
     return;
   }
   // A child collider moved relative to its body.
@@ -254,6 +254,8 @@ void PhysicsWorld::BodyMoved(BodyBinding* bb) {
   Seen(bb);
   if (!bb->inWorld) return;
   btRigidBody* body = bb->body.get();
+  btVector3 oldMin, oldMax;
+  body->getAabb(oldMin, oldMax);
   const btTransform pose = PoseOf(*bb->transform) * bb->centreOfMass;
   // A kinematic body reaches the new pose at the next step, pushing what is in the way;
   // a dynamic one is teleported and keeps its velocity.
@@ -264,7 +266,11 @@ void PhysicsWorld::BodyMoved(BodyBinding* bb) {
     body->activate(true);
   }
   world_->updateSingleAabb(body);
-  DisturbAll();  // teleported: it may have left from under a controller, or come into one
+  // Teleported: it may have left from under a controller, or come into one.
+  btVector3 newMin, newMax;
+  body->getAabb(newMin, newMax);
+  Disturb(oldMin, oldMax, bb->owner);
+  Disturb(newMin, newMax, bb->owner);
 }
 
 void PhysicsWorld::Readd(btCollisionObject* object) {
@@ -281,15 +287,15 @@ void PhysicsWorld::ReaddAll() {
     if (bb->inWorld) Readd(bb->body.get());
 }
 
-void PhysicsWorld::WakeBodiesNear(const btCollisionObject* object) {
+void PhysicsWorld::WakeBodiesNear(const btCollisionObject* object, const Object* owner) {
   btVector3 lo, hi;
   object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
   const btVector3 pad(0.05f, 0.05f, 0.05f);
-  WakeBodiesIn(lo - pad, hi + pad);
+  WakeBodiesIn(lo - pad, hi + pad, owner);
 }
 
-void PhysicsWorld::WakeBodiesIn(const btVector3& min, const btVector3& max) {
-  Disturb(min, max);
+void PhysicsWorld::WakeBodiesIn(const btVector3& min, const btVector3& max, const Object* owner) {
+  Disturb(min, max, owner);
   Waker waker;
   broadphase_->aabbTest(min, max, waker);
 }
@@ -327,7 +333,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
 void PhysicsWorld::RemoveCollider(Collider* c) {
   ColliderBinding* b = c ? c->binding_ : nullptr;
   if (!b) return;
-  if (b->object && !b->trigger && !b->controller) WakeBodiesNear(b->object.get());
+  if (b->object && !b->trigger && !b->controller) WakeBodiesNear(b->object.get(), b->owner);
   Detach(b);
   const uint64_t id = b->id;
   c->binding_ = nullptr;
@@ -341,7 +347,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 void PhysicsWorld::RefreshCollider(Collider* c) {
   ColliderBinding* b = c ? c->binding_ : nullptr;
   if (!b) return;
-  if (b->object && !b->trigger && !b->controller) WakeBodiesNear(b->object.get());
+  if (b->object && !b->trigger && !b->controller) WakeBodiesNear(b->object.get(), b->owner);
   Detach(b);
   b->trigger = c->isTrigger() && !b->controller;
   b->seenScale = b->transform->lossyScale();
@@ -434,7 +440,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
   rb->velocity_ = bb->kinematic ? Vector3(0) : FromBt(bb->body->getLinearVelocity());
   rb->angularVelocity_ = bb->kinematic ? Vector3(0) : FromBt(bb->body->getAngularVelocity());
   if (bb->inWorld) {
-    WakeBodiesNear(bb->body.get());
+    WakeBodiesNear(bb->body.get(), bb->owner);
     world_->removeRigidBody(bb->body.get());
     bb->inWorld = false;
   }
@@ -465,7 +471,7 @@ void PhysicsWorld::RebuildBody(BodyBinding* bb) {
   const bool wasKinematic = bb->kinematic;
   bb->kinematic = bb->rb->isKinematic();
   if (bb->inWorld) {
-    WakeBodiesNear(body);
+    WakeBodiesNear(body, bb->owner);
     world_->removeRigidBody(body);
     bb->inWorld = false;
   }
@@ -679,9 +685,14 @@ void PhysicsWorld::WakeController(const CharacterController& cc) {
                  resting_.end());
 }
 
-void PhysicsWorld::Disturb(const btVector3& min, const btVector3& max) {
-  for (Rest& r : resting_)
-    if (BoxesOverlap(r.min, r.max, min, max)) r.disturbed = true;
+void PhysicsWorld::Disturb(const btVector3& min, const btVector3& max, const Object* owner) {
+  for (Rest& r : resting_) {
+    if (r.disturbed || !BoxesOverlap(r.min, r.max, min, max)) continue;
+    // The controller's sweeps pass through its own object's tree, so changes there (a held
+    // item swaying with the look) cannot change where it stands.
+    const bool own = owner && owner->transform()->IsChildOf(r.controller->transform());
+    if (!own) r.disturbed = true;
+  }
 }
 
 void PhysicsWorld::DisturbAll() {

@@ -24,6 +24,7 @@ class Collider;
 class ContactEvents;
 class PhysicsQueries;
 class Rigidbody;
+class Object;
 class Transform;
 struct BodyBinding;
 struct ColliderBinding;
@@ -117,13 +118,15 @@ class PhysicsWorld : public Subsystem {
   void BodyMoved(BodyBinding* bb);
   void Readd(btCollisionObject* object);
   void ReaddAll();
-  void WakeBodiesNear(const btCollisionObject* object);
-  void WakeBodiesIn(const btVector3& min, const btVector3& max);
+  // `owner` is the object whose collider or body changed there (null when not known).
+  void WakeBodiesNear(const btCollisionObject* object, const Object* owner);
+  void WakeBodiesIn(const btVector3& min, const btVector3& max, const Object* owner);
   void ApplyDrag(float dt);
   void WriteBack();
   float ClampReach(const Vector3& origin, float maxDistance) const;
-  // Something solid changed within the box (or anywhere): resting controllers there wake.
-  void Disturb(const btVector3& min, const btVector3& max);
+  // Something solid changed within the box (or anywhere): resting controllers there wake,
+  // unless the change is part of their own object (what the player carries).
+  void Disturb(const btVector3& min, const btVector3& max, const Object* owner);
   void DisturbAll();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -190,9 +190,17 @@ PhysicsWorld& Physics(World& world) { return world.System<PhysicsWorld>(); }
 
 TEST_F(ControllerTest, StandingStillOnUnchangedGroundSweepsNoMore) {
   Player({0, 0, 0});
+  Object* held = world.CreateObject("Held", cc->object());
+  held->transform()->SetLocalPosition({0, 0.5f, 0.6f});
+  held->AddComponent<BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+  held->AddComponent<Rigidbody>()->SetKinematic(true);
   Walk({0, 0, 0}, 0.2f);
   const uint64_t sweeps = Physics(world).controllerSweeps();
-  Walk({0, 0, 0}, 1);
+  // Looking around turns the body and swings what it holds, every frame.
+  for (int i = 0; i < 60; ++i) {
+    cc->transform()->SetEulerAngles({0, static_cast<float>(i) * 3, 0});
+    Walk({0, 0, 0}, kFrame);
+  }
   EXPECT_EQ(Physics(world).controllerSweeps(), sweeps);
   EXPECT_TRUE(cc->isGrounded());
   EXPECT_NEAR(Feet().y, 0, 2 * kSkin);
