@@ -34,6 +34,13 @@ class ControllerTest : public PhysicsScene {
       cc->Move(Vector3(velocity.x, fall, velocity.z) * kFrame);
     }
   }
+  // A box of `size` carried in front of the player, as a held item is.
+  void Held(float size) {
+    Object* held = world.CreateObject("Held", cc->object());
+    held->transform()->SetLocalPosition({0, 0.5f, 0.6f});
+    held->AddComponent<BoxCollider>()->SetSize({size, size, size});
+    held->AddComponent<Rigidbody>()->SetKinematic(true);
+  }
   Vector3 Feet() const { return cc->CapsuleCentre() - Vector3(0, cc->worldHeight() / 2, 0); }
 
   CharacterController* cc = nullptr;
@@ -172,10 +179,7 @@ TEST_F(ControllerTest, CrouchingPassesUnderAShelfItCannotPassStanding) {
 
 TEST_F(ControllerTest, IgnoresWhatItCarriesButIsPushedOutOfWhatMovesIntoIt) {
   Player({0, 0, 0});
-  Object* held = world.CreateObject("Held", cc->object());
-  held->transform()->SetLocalPosition({0, 0.5f, 0.6f});
-  held->AddComponent<BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
-  held->AddComponent<Rigidbody>()->SetKinematic(true);
+  Held(0.4f);
   Walk({0, 0, 2}, 1);
   EXPECT_NEAR(cc->transform()->position().z, 2, 0.05f) << "what it holds does not block it";
 
@@ -190,10 +194,7 @@ PhysicsWorld& Physics(World& world) { return world.System<PhysicsWorld>(); }
 
 TEST_F(ControllerTest, StandingStillOnUnchangedGroundSweepsNoMore) {
   Player({0, 0, 0});
-  Object* held = world.CreateObject("Held", cc->object());
-  held->transform()->SetLocalPosition({0, 0.5f, 0.6f});
-  held->AddComponent<BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
-  held->AddComponent<Rigidbody>()->SetKinematic(true);
+  Held(0.3f);
   Walk({0, 0, 0}, 0.2f);
   const uint64_t sweeps = Physics(world).controllerSweeps();
   // Looking around turns the body and swings what it holds, every frame.
