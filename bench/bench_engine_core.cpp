@@ -1,6 +1,6 @@
-// Per-frame cost of the engine core: the update loop over many live components, and the
-// tween manager with many running tweens. One iteration is one World::Step with a fixed
-// frame time.
+// Per-frame cost of the engine core: the update loop over many live components, the tween
+// manager with many running tweens (one iteration is one World::Step with a fixed frame
+// time), and looking components and systems up by type.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -65,5 +65,39 @@ void BM_StepTweenChurn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StepTweenChurn)->Unit(benchmark::kMicrosecond);
+
+struct IUsable {
+  virtual ~IUsable() = default;
+};
+template <int N>
+class Part : public ComponentT<Part<N>> {};
+class Handle : public ComponentT<Handle>, public IUsable {};
+class Missing : public ComponentT<Missing> {};
+class NoSuchSystem : public Subsystem {};
+
+// An object with seven components, asked as game code asks: for the last one, for an
+// interface, for one it does not have, and for every component of a base class; then the
+// world for a system it has and for one it has not.
+void BM_LookupsByType(benchmark::State& state) {
+  World world;
+  Object* o = world.CreateObject("Rack");
+  o->AddComponent<Part<0>>();
+  o->AddComponent<Part<1>>();
+  o->AddComponent<Part<2>>();
+  o->AddComponent<Part<3>>();
+  o->AddComponent<Part<4>>();
+  o->AddComponent<Part<5>>();
+  o->AddComponent<Handle>();
+  world.System<TweenManager>();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(o->GetComponent<Handle>());
+    benchmark::DoNotOptimize(o->GetComponent<IUsable>());
+    benchmark::DoNotOptimize(o->GetComponent<Missing>());
+    benchmark::DoNotOptimize(o->GetComponents<Component>().size());
+    benchmark::DoNotOptimize(world.GetSystem<TweenManager>());
+    benchmark::DoNotOptimize(world.GetSystem<NoSuchSystem>());
+  }
+}
+BENCHMARK(BM_LookupsByType)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -74,10 +74,14 @@ class Points {
   uint32_t state_ = 12345;
 };
 
+// Customers walk from rack to rack; with a dwell they stand that many frames at each rack
+// before they pick the next, as shoppers do (about a third of them stand at any time).
 void BM_NavigationUpdate(benchmark::State& state) {
   StoreScene scene;
   Points points;
+  const auto dwell = static_cast<int>(state.range(1));
   std::vector<NavMeshAgent*> agents;
+  std::vector<int> standing;  // frames each has stood at its rack
   for (int i = 0; i < state.range(0); ++i) {
     Object* o = scene.world.CreateObject("Customer");
     o->transform()->SetPosition(points.Next());
@@ -86,22 +90,38 @@ void BM_NavigationUpdate(benchmark::State& state) {
     agent->stoppingDistance = 0.2f;
     agent->SetDestination(points.Next());
     agents.push_back(agent);
+    standing.push_back(0);
   }
-  for (int i = 0; i < 120; ++i) scene.world.Step(kFrame);  // past the first avoidance jams
   int64_t replans = 0;
+  const auto shop = [&] {
+    for (size_t i = 0; i < agents.size(); ++i) {
+      NavMeshAgent* a = agents[i];
+      if (a->remainingDistance() > a->stoppingDistance) continue;
+      if (standing[i]++ < dwell) continue;
+      standing[i] = 0;
+      a->SetDestination(points.Next());
+      ++replans;
+    }
+  };
+  for (int i = 0; i < 600; ++i) {  // past the first avoidance jams, into a steady mix
+    scene.world.Step(kFrame);
+    shop();
+  }
+  replans = 0;
   for (auto _ : state) {
     scene.world.Step(kFrame);
-    // Customers that arrived pick the next rack, as they do in the store.
-    for (NavMeshAgent* a : agents)
-      if (a->remainingDistance() <= a->stoppingDistance) {
-        a->SetDestination(points.Next());
-        ++replans;
-      }
+    shop();
   }
   state.counters["agents"] = static_cast<double>(state.range(0));
   state.counters["replans/frame"] = benchmark::Counter(static_cast<double>(replans), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NavigationUpdate)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavigationUpdate)
+    ->ArgNames({"agents", "dwell"})
+    ->Args({30, 0})
+    ->Args({300, 0})
+    ->Args({30, 180})
+    ->Args({300, 180})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_NavMeshFullBuild(benchmark::State& state) {
   StoreScene scene;

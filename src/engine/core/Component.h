@@ -5,6 +5,7 @@
 
 #include "engine/core/Anchored.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeCasts.h"
 
 namespace engine {
 
@@ -36,6 +37,17 @@ class Component : public Anchored {
   void SetEnabled(bool e);
   // Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+
+  // This component as a T (a class or an interface it derives from), or null: a
+  // dynamic_cast whose answer per component class is remembered.
+  template <class T>
+  T* As() {
+    return TypeCasts::As<T>(this, typeSlot_);
+  }
+  template <class T>
+  const T* As() const {
+    return TypeCasts::As<const T>(this, typeSlot_);
+  }
 
   template <class T>
   T* GetComponent() const;
@@ -90,6 +102,7 @@ class Component : public Anchored {
   bool destroyRequested_ = false;
   bool finalised_ = false;      // OnDestroy called
   size_t updateSlot_ = SIZE_MAX;
+  mutable uint32_t typeSlot_ = 0;  // the dynamic type's number for TypeCasts, 0 until asked
 };
 
 // Base for concrete components: gives Clone() through the copy constructor.

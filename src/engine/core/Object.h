@@ -54,14 +54,14 @@ class Object : public Anchored {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+      if (auto* t = c->template As<T>(); t && !c->destroyRequested_) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+      if (auto* t = c->template As<T>(); t && !c->destroyRequested_) out.push_back(t);
     return out;
   }
   template <class T>

@@ -74,7 +74,9 @@ World::~World() {
   }
   objects_.clear();
   templates_.clear();
+  systemLookups_.clear();
   systems_.clear();
+  systemLookups_.clear();
   if (g_current == this) g_current = previous_;
 }
 
@@ -380,6 +382,7 @@ std::vector<Object*> World::roots() const {
 }
 
 void World::AddSystem(std::unique_ptr<Subsystem> system) {
+  systemLookups_.clear();  // a lookup that found nothing may find this one now
   systems_.push_back(std::move(system));
   std::stable_sort(systems_.begin(), systems_.end(), [](auto& a, auto& b) { return a->order() < b->order(); });
 }

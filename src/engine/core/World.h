@@ -105,9 +105,15 @@ class World {
   // --- engine services ---
   template <class T>
   T* GetSystem() const {
+    // Remembered by type: systems are asked for many times a frame and added rarely.
+    const TypeId id = TypeIdOf<T>();
+    if (id < systemLookups_.size() && systemLookups_[id].known) return static_cast<T*>(systemLookups_[id].system);
+    T* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    if (id >= systemLookups_.size()) systemLookups_.resize(id + 1);
+    systemLookups_[id] = {static_cast<void*>(found), true};
+    return found;
   }
   // The system of type T, made on first use.
   template <class T>
@@ -134,7 +140,7 @@ class World {
     for (const auto& c : originalComponent->object()->components()) {
       if (c->destroyed()) continue;
       if (c.get() == originalComponent)
-        return kept < copy->components().size() ? dynamic_cast<T*>(copy->components()[kept].get()) : nullptr;
+        return kept < copy->components().size() ? copy->components()[kept]->template As<T>() : nullptr;
       ++kept;
     }
     return nullptr;
@@ -164,6 +170,11 @@ class World {
   };
   std::vector<Delayed> delayedDestroys_;
   std::vector<std::unique_ptr<Subsystem>> systems_;
+  struct SystemLookup {
+    void* system = nullptr;  // the T* found, or null when the world has none
+    bool known = false;
+  };
+  mutable std::vector<SystemLookup> systemLookups_;  // by TypeIdOf<T>; cleared when systems change
   size_t liveCount_ = 0;
   bool updateListHoles_ = false;
   bool objectHoles_ = false;

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kMaxPath = 256;  // the crowd's corridor size
 constexpr int kAvoidanceQuality = 1;
+// With this many others about, an agent samples coarsely (set-up 0): in a throng there is
+// little room to choose from, and the fine sampling made a crowd's cost grow with its
+// density as well as its size.
+constexpr int kCrowdedNeighbours = 3;
+// How far (in agent radii) a walker looks for others to avoid and to part from.
+constexpr float kQueryRangeRadii = 4.0f;
 
 void ToParams(const NavAgentParams& in, void* user, dtCrowdAgentParams& out) {
   out = {};
@@ -22,7 +28,7 @@ void ToParams(const NavAgentParams& in, void* user, dtCrowdAgentParams& out) {
   out.height = in.height;
   out.maxAcceleration = in.acceleration;
   out.maxSpeed = in.maxSpeed;
-  out.collisionQueryRange = in.radius * 8.0f;
+  out.collisionQueryRange = in.radius * kQueryRangeRadii;
   out.pathOptimizationRange = in.radius * 30.0f;
   // No separation push: it reaches as far as the collision query range and keeps shoving
   // agents that stand near each other off their destinations. Avoidance steers walkers
@@ -30,6 +36,13 @@ void ToParams(const NavAgentParams& in, void* user, dtCrowdAgentParams& out) {
   out.separationWeight = 0;
   out.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE;
+  if (in.steering == NavSteering::Straight) out.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+  if (in.steering == NavSteering::Stand) {
+    // Without neighbours the collision step has no one to part it from, so nothing nudges
+    // it off its place; walkers still see it and go round.
+    out.collisionQueryRange = 0;
+    out.updateFlags = 0;
+  }
   out.obstacleAvoidanceType = kAvoidanceQuality;
   out.queryFilterType = 0;
   out.userData = user;
@@ -230,7 +243,12 @@ bool NavCrowd::PathPending(int slot) const {
 bool NavCrowd::PartialPath(int slot) const { return crowd_->getAgent(slot)->partial; }
 
 void NavCrowd::Update(float dt) {
-  if (ready_ && dt > 0) crowd_->update(dt, nullptr);
+  if (!ready_ || dt <= 0) return;
+  for (int i = 0; i < crowd_->getAgentCount(); ++i) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(i);
+    if (ag->active) ag->params.obstacleAvoidanceType = ag->nneis >= kCrowdedNeighbours ? 0 : kAvoidanceQuality;
+  }
+  crowd_->update(dt, nullptr);
 }
 
 }  // namespace engine

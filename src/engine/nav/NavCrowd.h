@@ -9,12 +9,20 @@ class dtNavMeshQuery;
 
 namespace engine {
 
+// How an agent moves among the others.
+enum class NavSteering {
+  Avoid,     // steers round others, and is parted from any it touches
+  Straight,  // the last steps of an arrival: no steering round, only the parting
+  Stand,     // neither steers nor is pushed: walkers treat it as a post. Costs no search.
+};
+
 // What the crowd needs to know of one agent.
 struct NavAgentParams {
   float radius = 0.3f;
   float height = 1.8f;
   float maxSpeed = 3.5f;
   float acceleration = 8.0f;
+  NavSteering steering = NavSteering::Avoid;
   bool operator==(const NavAgentParams&) const = default;
 };
 

@@ -17,7 +17,9 @@ constexpr float kArriveSnap = 0.01f;
 constexpr float kTurnMinSpeed = 0.05f;
 }  // namespace
 
-NavAgentParams NavMeshAgent::Params(float maxSpeed) const { return {radius, height, maxSpeed, acceleration}; }
+NavAgentParams NavMeshAgent::Params(float maxSpeed, NavSteering steering) const {
+  return {radius, height, maxSpeed, acceleration, steering};
+}
 
 void NavMeshAgent::OnEnable() {
   World* world = object()->world();
@@ -126,22 +128,39 @@ Vector3 NavMeshAgent::velocity() const {
   return (rt_.nav && rt_.slot >= 0) ? rt_.nav->crowd().Velocity(rt_.slot) : Vector3(0);
 }
 
-float NavMeshAgent::SpeedLimit(NavMeshWorld& nav) {
-  if (rt_.stopped) return 0;
-  if (!hasPath()) return speed;
+// How fast the agent may go this step and how it moves among the others.
+NavAgentParams NavMeshAgent::Steering(NavMeshWorld& nav) {
+  const NavSteering idle = standWhenArrived ? NavSteering::Stand : NavSteering::Avoid;
+  if (rt_.stopped) return Params(0, idle);
+  if (!hasPath()) return Params(speed, idle);
   NavCrowd& crowd = nav.crowd();
   // The straight line is never longer than the path: far from the end, no need to measure.
   const float brake = speed * speed / (2.0f * std::max(acceleration, 0.01f));
-  if (glm::length(crowd.PathEnd(rt_.slot) - crowd.Position(rt_.slot)) > stoppingDistance + brake + 0.1f) return speed;
+  if (glm::length(crowd.PathEnd(rt_.slot) - crowd.Position(rt_.slot)) > stoppingDistance + brake + 0.1f)
+    return Params(speed);
+  return Arrival(nav);
+}
+
+NavAgentParams NavMeshAgent::Arrival(NavMeshWorld& nav) {
+  const NavSteering idle = standWhenArrived ? NavSteering::Stand : NavSteering::Avoid;
   const float rem = remainingDistance();
   if (rem <= kArriveSnap && stoppingDistance <= kArriveSnap) {
-    crowd.SnapToPathEnd(rt_.slot);
+    nav.crowd().SnapToPathEnd(rt_.slot);
     nav.Touch();
-    return 0;
+    return Params(0, idle);
   }
-  if (rem <= stoppingDistance) return 0;
-  // Brake so as to come to rest at the stopping distance.
-  return std::min(speed, std::sqrt(2.0f * std::max(acceleration, 0.01f) * (rem - stoppingDistance)));
+  if (rem <= stoppingDistance) return Params(0, idle);
+  // Brake so as to come to rest just inside the stopping distance: aimed at the distance
+  // itself, the speed would fall with the distance left and never quite get there.
+  const float a = std::max(acceleration, 0.01f);
+  const float v = std::min(speed, std::sqrt(2.0f * a * (rem - stoppingDistance + kArriveSnap)));
+  if (!standWhenArrived || rem > stoppingDistance + radius) return Params(v);
+  // The crowd itself slows an agent within two radii of the end in proportion to the
+  // distance left, which makes the last centimetres a long creep: ask that much more.
+  const Vector3 toEnd = nav.crowd().PathEnd(rt_.slot) - nav.crowd().Position(rt_.slot);
+  const float slowDown = 2.0f * radius;
+  const float left = std::max(std::hypot(toEnd.x, toEnd.z), kArriveSnap);
+  return Params(left < slowDown ? v * slowDown / left : v, NavSteering::Straight);
 }
 
 void NavMeshAgent::PreStep(NavMeshWorld& nav) {
@@ -157,7 +176,7 @@ void NavMeshAgent::PreStep(NavMeshWorld& nav) {
     FollowTransform(nav);
     if (rt_.slot < 0) return;
   }
-  const NavAgentParams p = Params(SpeedLimit(nav));
+  const NavAgentParams p = Steering(nav);
   if (!rt_.paramsApplied || !(p == rt_.applied)) {
     nav.crowd().SetParams(rt_.slot, p);
     rt_.applied = p;

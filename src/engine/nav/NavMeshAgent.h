@@ -25,6 +25,14 @@ class NavMeshAgent : public ComponentT<NavMeshAgent> {
   float radius = 0.3f;          // for avoidance between agents
   float height = 1.8f;
   bool updateRotation = true;
+  // Once it has arrived (within its stopping distance), is stopped or has no path, the agent
+  // stands its ground: it no longer steers round others nor lets them push it, and it
+  // walks its last steps (within its radius of the stopping distance) without steering
+  // round those already standing. So agents can stand in a tight line (a queue, shoulder
+  // to shoulder) and come to rest; walkers go round a standing agent as round a post. It
+  // walks and avoids again as soon as it has further to go. Off, an arrived agent gives
+  // way to those that brush past it and steers round others to the end.
+  bool standWhenArrived = true;
 
   // Plans a path to the mesh point nearest `target` and starts walking. False when the
   // agent is disabled or off the mesh, or the target is off the mesh. An unreachable target
@@ -49,6 +57,8 @@ class NavMeshAgent : public ComponentT<NavMeshAgent> {
   bool Warp(const Vector3& position);
   void ResetPath();
   Vector3 velocity() const;
+  // Whether the agent stood its ground in the last crowd step (see standWhenArrived).
+  bool isStanding() const { return rt_.slot >= 0 && rt_.applied.steering == NavSteering::Stand; }
   bool isOnNavMesh();
 
   void OnEnable() override;
@@ -82,8 +92,9 @@ class NavMeshAgent : public ComponentT<NavMeshAgent> {
   // Syncs the mesh and makes sure the agent is in the crowd where its transform is.
   bool EnsurePlaced();
   void FollowTransform(NavMeshWorld& nav);
-  NavAgentParams Params(float maxSpeed) const;
-  float SpeedLimit(NavMeshWorld& nav);
+  NavAgentParams Params(float maxSpeed, NavSteering steering = NavSteering::Avoid) const;
+  NavAgentParams Steering(NavMeshWorld& nav);
+  NavAgentParams Arrival(NavMeshWorld& nav);
   void WriteTransform(NavMeshWorld& nav, float dt);
   void Placed(NavMeshWorld& nav, int slot);
 

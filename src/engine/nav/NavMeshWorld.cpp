@@ -49,7 +49,7 @@ void NavMeshWorld::SetSettings(const NavMeshSettings& settings) {
   settings_ = settings;
   builder_ = std::make_unique<NavTileBuilder>(settings_);
   DestroyMesh();
-  for (Source& s : sources_) s.built = false;  // rebuilt from scratch at the next sync
+  for (Source& s : sources_) s.built = s.settled = false;  // rebuilt from scratch at the next sync
 }
 
 void NavMeshWorld::CreateMesh() {
@@ -123,6 +123,7 @@ void NavMeshWorld::Observe(Source& s, double t) {
   s.size = src.size;
   s.box = src.WorldBox();
   s.changedAt = t;
+  s.settled = false;
 }
 
 void NavMeshWorld::MarkDirty(const NavBox& box) {
@@ -150,7 +151,11 @@ void NavMeshWorld::Sync(bool force) {
   const double t = now();
   for (Source& s : sources_) {
     Observe(s, t);
-    if (s.built && s.box.SameAs(s.builtBox)) continue;
+    if (s.settled) continue;  // most sources, most frames: no box to compare
+    if (s.built && s.box.SameAs(s.builtBox)) {
+      s.settled = true;
+      continue;
+    }
     // New sources go in at once; moved ones once they have stood still long enough.
     if (s.built && !force && t - s.changedAt < settings_.settleSeconds) continue;
     if (s.built) MarkDirty(s.builtBox);

@@ -81,6 +81,7 @@ class NavMeshWorld : public Subsystem {
     NavBoxSource* source = nullptr;
     bool walkable = false;
     bool built = false;      // `builtBox` is in the mesh
+    bool settled = false;    // built where it stands: nothing to do until it moves
     NavBox builtBox;
     unsigned version = 0;    // transform version last seen
     Vector3 center{0}, size{0};

@@ -101,6 +101,10 @@ uint32_t CharacterController::Move(const Vector3& motion) {
   }
   PhysicsWorld& pw = PhysicsOf(*this);
   pw.SyncTransforms();
+  if (StillResting(pw, motion)) {
+    velocity_ = Vector3(0);
+    return flags_;
+  }
   const Vector3 start = CapsuleCentre();
   uint32_t flags = CollisionFlags::None;
   const Vector3 end = Resolve(pw, start, motion, flags);
@@ -111,7 +115,37 @@ uint32_t CharacterController::Move(const Vector3& motion) {
   velocity_ = dt > 0 ? (end - start) / dt : Vector3(0);
   flags_ = flags;
   isGrounded_ = (flags & CollisionFlags::Below) != 0;
+  UpdateRest(pw, motion, end - start);
   return flags;
+}
+
+namespace {
+// A move that only presses down (standing, with gravity) on the ground it stands on.
+bool PressesDown(const Vector3& motion) { return std::abs(motion.x) + std::abs(motion.z) <= kTiny && motion.y <= 0; }
+// Around a resting capsule, what could change where it stands: its ground, and anything
+// that might move into it.
+constexpr float kRestMargin = 0.25f;
+// A press down that moved less than this (rounding at the ground's skin) found it still there.
+constexpr float kRestDrift = 1e-4f;
+}  // namespace
+
+bool CharacterController::StillResting(PhysicsWorld& pw, const Vector3& motion) const {
+  // Standing on unchanged ground, another press down ends where the last one did. The
+  // capsule's place, not the transform's version, tells whether it was moved: turning to
+  // look around rewrites the rotation every frame but leaves the upright capsule be.
+  return isGrounded_ && PressesDown(motion) && CapsuleCentre() == restCentre_ && pw.ControllerUndisturbed(*this);
+}
+
+void CharacterController::UpdateRest(PhysicsWorld& pw, const Vector3& motion, const Vector3& moved) {
+  if (!isGrounded_ || !PressesDown(motion) || glm::length(moved) > kRestDrift) {
+    pw.WakeController(*this);
+    return;
+  }
+  const Vector3 c = CapsuleCentre();
+  const Vector3 half(worldRadius() + skinWidth_ + kRestMargin, worldHeight() / 2 + skinWidth_ + kRestMargin,
+                     worldRadius() + skinWidth_ + kRestMargin);
+  pw.RestController(*this, c - half, c + half);
+  restCentre_ = c;
 }
 
 bool CharacterController::SimpleMove(const Vector3& speed) {

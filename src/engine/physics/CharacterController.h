@@ -59,6 +59,9 @@ class CharacterController : public ComponentT<CharacterController, Collider> {
  private:
   struct Pass;
   struct Contact;
+  // Standing still costs no sweep while nothing near it changes.
+  bool StillResting(PhysicsWorld& pw, const Vector3& motion) const;
+  void UpdateRest(PhysicsWorld& pw, const Vector3& motion, const Vector3& moved);
   Vector3 Resolve(PhysicsWorld& pw, const Vector3& start, const Vector3& motion, uint32_t& flags) const;
   bool TryMove(PhysicsWorld& pw, const Vector3& start, const Vector3& horizontal, float vertical, float lift,
                Pass& pass) const;
@@ -81,6 +84,7 @@ class CharacterController : public ComponentT<CharacterController, Collider> {
   uint32_t flags_ = CollisionFlags::None;
   Vector3 velocity_{0, 0, 0};
   float fallSpeed_ = 0;
+  Vector3 restCentre_{0, 0, 0};  // where the capsule came to rest
 };
 
 }  // namespace engine

@@ -50,6 +50,12 @@ class PairFilter : public btOverlapFilterCallback {
 };
 
 // Wakes every dynamic body whose bounds meet a box.
+bool BoxesOverlap(const Vector3& aMin, const Vector3& aMax, const btVector3& bMin, const btVector3& bMax) {
+  for (int i = 0; i < 3; ++i)
+    if (aMax[i] < bMin[i] || bMax[i] < aMin[i]) return false;
+  return true;
+}
+
 class Waker : public btBroadphaseAabbCallback {
  public:
   bool process(const btBroadphaseProxy* proxy) override {
@@ -151,6 +157,13 @@ void PhysicsWorld::WriteBack() {
     const btTransform pose = body->getWorldTransform() * bb->centreOfMass.inverse();
     bb->transform->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     Seen(bb);
+    // Where it was matters as much as where it is: reach back along its motion.
+    if (!resting_.empty()) {
+      btVector3 lo, hi;
+      body->getAabb(lo, hi);
+      const btScalar back = body->getLinearVelocity().length() * btScalar(0.1) + btScalar(0.05);
+      Disturb(lo - btVector3(back, back, back), hi + btVector3(back, back, back), bb->owner);
+    }
     for (ColliderBinding* c : bb->children) Seen(c);
   }
 }
@@ -158,6 +171,7 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
   world_->setGravity(ToBt(g));
+  DisturbAll();
   for (auto& bb : bodies_)
     if (!bb->kinematic && bb->rb->useGravity()) bb->body->setGravity(ToBt(g));
 }
@@ -225,10 +239,10 @@ void PhysicsWorld::ColliderMoved(ColliderBinding* b) {
   }
   if (b->object) {
     const bool solid = !b->trigger && !b->controller;
-    if (solid) WakeBodiesNear(b->object.get());  // boxes resting on a moved counter fall
+    if (solid) WakeBodiesNear(b->object.get(), b->owner);  // boxes resting on a moved counter fall
     b->object->setWorldTransform(PoseOf(*b->collider));
     world_->updateSingleAabb(b->object.get());
-    if (solid) WakeBodiesNear(b->object.get());
+    if (solid) WakeBodiesNear(b->object.get(), b->owner);
     return;
   }
   // A child collider moved relative to its body.
@@ -240,6 +254,8 @@ void PhysicsWorld::BodyMoved(BodyBinding* bb) {
   Seen(bb);
   if (!bb->inWorld) return;
   btRigidBody* body = bb->body.get();
+  btVector3 oldMin, oldMax;
+  body->getAabb(oldMin, oldMax);
   const btTransform pose = PoseOf(*bb->transform) * bb->centreOfMass;
   // A kinematic body reaches the new pose at the next step, pushing what is in the way;
   // a dynamic one is teleported and keeps its velocity.
@@ -250,9 +266,15 @@ void PhysicsWorld::BodyMoved(BodyBinding* bb) {
     body->activate(true);
   }
   world_->updateSingleAabb(body);
+  // Teleported: it may have left from under a controller, or come into one.
+  btVector3 newMin, newMax;
+  body->getAabb(newMin, newMax);
+  Disturb(oldMin, oldMax, bb->owner);
+  Disturb(newMin, newMax, bb->owner);
 }
 
 void PhysicsWorld::Readd(btCollisionObject* object) {
+  DisturbAll();  // a layer changed: what a controller collides with may have too
   // A fresh broadphase entry makes Bullet filter its pairs again.
   RemoveFromWorld(*world_, object);
   AddToWorld(*world_, object);
@@ -265,14 +287,15 @@ void PhysicsWorld::ReaddAll() {
     if (bb->inWorld) Readd(bb->body.get());
 }
 
-void PhysicsWorld::WakeBodiesNear(const btCollisionObject* object) {
+void PhysicsWorld::WakeBodiesNear(const btCollisionObject* object, const Object* owner) {
   btVector3 lo, hi;
   object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
   const btVector3 pad(0.05f, 0.05f, 0.05f);
-  WakeBodiesIn(lo - pad, hi + pad);
+  WakeBodiesIn(lo - pad, hi + pad, owner);
 }
 
-void PhysicsWorld::WakeBodiesIn(const btVector3& min, const btVector3& max) {
+void PhysicsWorld::WakeBodiesIn(const btVector3& min, const btVector3& max, const Object* owner) {
+  Disturb(min, max, owner);
   Waker waker;
   broadphase_->aabbTest(min, max, waker);
 }
@@ -304,15 +327,17 @@ void PhysicsWorld::AddCollider(Collider* c) {
   c->binding_ = raw;
   colliders_.push_back(std::move(b));
   Place(raw);
+  if (!raw->trigger && !raw->controller) DisturbAll();
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
   ColliderBinding* b = c ? c->binding_ : nullptr;
   if (!b) return;
-  if (b->object && !b->trigger && !b->controller) WakeBodiesNear(b->object.get());
+  if (b->object && !b->trigger && !b->controller) WakeBodiesNear(b->object.get(), b->owner);
   Detach(b);
   const uint64_t id = b->id;
   c->binding_ = nullptr;
+  if (b->controller) WakeController(static_cast<const CharacterController&>(*c));
   RemoveWatch(b->watch);
   colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [b](auto& up) { return up.get() == b; }));
   // Last, with the world consistent again: the exits run game code.
@@ -322,13 +347,14 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 void PhysicsWorld::RefreshCollider(Collider* c) {
   ColliderBinding* b = c ? c->binding_ : nullptr;
   if (!b) return;
-  if (b->object && !b->trigger && !b->controller) WakeBodiesNear(b->object.get());
+  if (b->object && !b->trigger && !b->controller) WakeBodiesNear(b->object.get(), b->owner);
   Detach(b);
   b->trigger = c->isTrigger() && !b->controller;
   b->seenScale = b->transform->lossyScale();
   b->shape = c->MakeShape(b->seenScale);
   b->shape->setUserPointer(b);
   Place(b);
+  if (!b->trigger) DisturbAll();
 }
 
 void PhysicsWorld::Place(ColliderBinding* b) {
@@ -403,6 +429,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     }
   }
   RebuildBody(raw);
+  DisturbAll();
   raw->body->setLinearVelocity(ToBt(rb->velocity_));
   raw->body->setAngularVelocity(ToBt(rb->angularVelocity_));
 }
@@ -413,7 +440,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
   rb->velocity_ = bb->kinematic ? Vector3(0) : FromBt(bb->body->getLinearVelocity());
   rb->angularVelocity_ = bb->kinematic ? Vector3(0) : FromBt(bb->body->getAngularVelocity());
   if (bb->inWorld) {
-    WakeBodiesNear(bb->body.get());
+    WakeBodiesNear(bb->body.get(), bb->owner);
     world_->removeRigidBody(bb->body.get());
     bb->inWorld = false;
   }
@@ -444,7 +471,7 @@ void PhysicsWorld::RebuildBody(BodyBinding* bb) {
   const bool wasKinematic = bb->kinematic;
   bb->kinematic = bb->rb->isKinematic();
   if (bb->inWorld) {
-    WakeBodiesNear(body);
+    WakeBodiesNear(body, bb->owner);
     world_->removeRigidBody(body);
     bb->inWorld = false;
   }
@@ -603,6 +630,7 @@ bool PhysicsWorld::SweepController(const CharacterController& cc, const Vector3&
                                    float distance, RaycastHit& hit) {
   const ColliderBinding* b = static_cast<const Collider&>(cc).binding_;
   if (!b || distance <= 0) return false;
+  ++controllerSweeps_;
   const auto& shape = static_cast<const btConvexShape&>(*b->shape);
   return queries_->Sweep(shape, math::Identity(), centre, direction, distance, ControllerFilter(cc), true, hit);
 }
@@ -628,6 +656,47 @@ void PhysicsWorld::PlaceController(const CharacterController& cc) {
   b->object->setWorldTransform(PoseOf(cc));
   world_->updateSingleAabb(b->object.get());
   Seen(b);
+  // Another controller walking into a resting one's box may push it.
+  btVector3 lo, hi;
+  b->object->getCollisionShape()->getAabb(b->object->getWorldTransform(), lo, hi);
+  for (Rest& r : resting_)
+    if (r.controller != &cc && BoxesOverlap(r.min, r.max, lo, hi)) r.disturbed = true;
+}
+
+// --- resting controllers ---
+
+void PhysicsWorld::RestController(const CharacterController& cc, const Vector3& min, const Vector3& max) {
+  for (Rest& r : resting_)
+    if (r.controller == &cc) {
+      r = {&cc, min, max, false};
+      return;
+    }
+  resting_.push_back({&cc, min, max, false});
+}
+
+bool PhysicsWorld::ControllerUndisturbed(const CharacterController& cc) const {
+  for (const Rest& r : resting_)
+    if (r.controller == &cc) return !r.disturbed;
+  return false;
+}
+
+void PhysicsWorld::WakeController(const CharacterController& cc) {
+  resting_.erase(std::remove_if(resting_.begin(), resting_.end(), [&](const Rest& r) { return r.controller == &cc; }),
+                 resting_.end());
+}
+
+void PhysicsWorld::Disturb(const btVector3& min, const btVector3& max, const Object* owner) {
+  for (Rest& r : resting_) {
+    if (r.disturbed || !BoxesOverlap(r.min, r.max, min, max)) continue;
+    // The controller's sweeps pass through its own object's tree, so changes there (a held
+    // item swaying with the look) cannot change where it stands.
+    const bool own = owner && owner->transform()->IsChildOf(r.controller->transform());
+    if (!own) r.disturbed = true;
+  }
+}
+
+void PhysicsWorld::DisturbAll() {
+  for (Rest& r : resting_) r.disturbed = true;
 }
 
 }  // namespace engine

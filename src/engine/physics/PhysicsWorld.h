@@ -24,6 +24,7 @@ class Collider;
 class ContactEvents;
 class PhysicsQueries;
 class Rigidbody;
+class Object;
 class Transform;
 struct BodyBinding;
 struct ColliderBinding;
@@ -66,6 +67,14 @@ class PhysicsWorld : public Subsystem {
   bool ControllerPenetration(const CharacterController& cc, const Vector3& centre, Vector3& push);
   // After the controller's transform moved: its capsule follows at once.
   void PlaceController(const CharacterController& cc);
+  // A controller standing still on the ground asks to hear of any change within the box
+  // (world units) around it: until then another standing move would end where it is.
+  void RestController(const CharacterController& cc, const Vector3& min, const Vector3& max);
+  // Whether the controller rests and nothing within its box changed since it came to rest.
+  bool ControllerUndisturbed(const CharacterController& cc) const;
+  void WakeController(const CharacterController& cc);
+  // Sweeps of controllers made so far (what standing still saves).
+  uint64_t controllerSweeps() const { return controllerSweeps_; }
 
   // --- for colliders and bodies (their enable, disable and setters) ---
   void AddCollider(Collider* c);
@@ -109,11 +118,16 @@ class PhysicsWorld : public Subsystem {
   void BodyMoved(BodyBinding* bb);
   void Readd(btCollisionObject* object);
   void ReaddAll();
-  void WakeBodiesNear(const btCollisionObject* object);
-  void WakeBodiesIn(const btVector3& min, const btVector3& max);
+  // `owner` is the object whose collider or body changed there (null when not known).
+  void WakeBodiesNear(const btCollisionObject* object, const Object* owner);
+  void WakeBodiesIn(const btVector3& min, const btVector3& max, const Object* owner);
   void ApplyDrag(float dt);
   void WriteBack();
   float ClampReach(const Vector3& origin, float maxDistance) const;
+  // Something solid changed within the box (or anywhere): resting controllers there wake,
+  // unless the change is part of their own object (what the player carries).
+  void Disturb(const btVector3& min, const btVector3& max, const Object* owner);
+  void DisturbAll();
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -126,6 +140,13 @@ class PhysicsWorld : public Subsystem {
   std::vector<std::unique_ptr<ColliderBinding>> colliders_;
   std::vector<std::unique_ptr<BodyBinding>> bodies_;
   std::vector<Watch> watches_;
+  struct Rest {
+    const CharacterController* controller;
+    Vector3 min, max;
+    bool disturbed;
+  };
+  std::vector<Rest> resting_;
+  uint64_t controllerSweeps_ = 0;
   uint64_t nextId_ = 1;
   unsigned matrixVersion_ = 0;
   Vector3 gravity_{0, -9.81f, 0};

@@ -17,8 +17,11 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& p) {
-  const float z = transform()->localPosition().z;
-  transform()->SetLocalPosition({reference_.x + p.x, reference_.y + p.y, z});
+  const Vector3& now = transform()->localPosition();
+  const Vector3 want(reference_.x + p.x, reference_.y + p.y, now.z);
+  // Layout groups place their children every pass: an unchanged place must not count as
+  // a move, or the canvas would never be seen as settled.
+  if (want != now) transform()->SetLocalPosition(want);
 }
 
 void RectTransform::StretchToParent(float inset) {

@@ -22,7 +22,7 @@ template <class I>
 Object* FindHandler(Object* from) {
   for (Object* o = from; o; o = o->parent()) {
     for (auto& c : o->components())
-      if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled() && !c->destroyed()) return o;
+      if (c->template As<I>() && c->isActiveAndEnabled() && !c->destroyed()) return o;
     if (o->GetComponent<Canvas>() && !o->parent()) break;
   }
   return nullptr;
@@ -34,7 +34,7 @@ void Execute(Object* o, F&& call) {
   // Copy first: a handler may add or remove components.
   std::vector<I*> handlers;
   for (auto& c : o->components())
-    if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled() && !c->destroyed()) handlers.push_back(h);
+    if (auto* h = c->template As<I>(); h && c->isActiveAndEnabled() && !c->destroyed()) handlers.push_back(h);
   for (I* h : handlers) call(*h);
 }
 
@@ -65,12 +65,30 @@ void UISystem::Unregister(Canvas* canvas) {
   canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                  [&](const Ref<Canvas>& c) { return !c || c.get() == canvas; }),
                   canvases_.end());
+  caches_.erase(std::remove_if(caches_.begin(), caches_.end(), [&](const CanvasCache& c) { return c.canvas == canvas; }),
+                caches_.end());
 }
 
 void UISystem::SetMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
 
-void UISystem::UpdateLayout() {
-  if (!measurer_) measurer_ = &EstimatedTextMeasurer::Shared();
+void UISystem::MarkLayoutDirty(const Object* inCanvas) {
+  for (CanvasCache& c : caches_) {
+    const Object* root = c.canvas->object();
+    bool holds = !inCanvas;
+    for (const Object* o = inCanvas; o && !holds; o = o->parent()) holds = o == root;
+    if (holds) c.dirty = true;
+  }
+}
+
+int64_t UISystem::canvasLayouts(const Canvas* canvas) const {
+  if (!canvas) return canvasLayouts_;
+  for (const CanvasCache& c : caches_)
+    if (c.canvas == canvas) return c.layouts;
+  return 0;
+}
+
+// The canvases to draw, in drawing order.
+std::vector<Canvas*> UISystem::DrawnCanvases() {
   canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }),
                   canvases_.end());
   std::vector<Canvas*> order;
@@ -84,25 +102,75 @@ void UISystem::UpdateLayout() {
     if (!nested) order.push_back(canvas);
   }
   std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  drawList_.clear();
-  for (size_t i = 0; i < order.size(); ++i) LayoutCanvas(*order[i], static_cast<int>(i));
+  return order;
 }
 
-void UISystem::LayoutCanvas(Canvas& canvas, int canvasIndex) {
+Vector2 UISystem::ScreenSize() const {
+  if (!world_) return {1920, 1080};
+  const Screen& screen = world_->System<Screen>();
+  return {static_cast<float>(screen.pixelWidth()), static_cast<float>(screen.pixelHeight())};
+}
+
+UISystem::CanvasCache& UISystem::CacheFor(const Canvas* canvas) {
+  for (CanvasCache& c : caches_)
+    if (c.canvas == canvas) return c;
+  caches_.emplace_back().canvas = canvas;
+  return caches_.back();
+}
+
+void UISystem::UpdateLayout() {
+  if (!measurer_) measurer_ = &EstimatedTextMeasurer::Shared();
+  const std::vector<Canvas*> order = DrawnCanvases();
+  const Vector2 screen = ScreenSize();
+  bool changed = order.size() != drawnOrder_.size() || !std::equal(order.begin(), order.end(), drawnOrder_.begin());
+  for (size_t i = 0; i < order.size(); ++i) changed = LayoutIfChanged(*order[i], static_cast<int>(i), screen) || changed;
+  if (changed) RebuildDrawList(order);
+}
+
+bool UISystem::LayoutIfChanged(Canvas& canvas, int canvasIndex, const Vector2& screen) {
+  CanvasCache& cache = CacheFor(&canvas);
+  if (!cache.dirty && cache.state.Matches(canvas, screen)) return false;
+  CanvasLayoutState before;
+  before.Record(canvas, screen);
+  cache.items.clear();
+  visitOut_ = &cache.items;
+  LayoutCanvas(canvas, canvasIndex, screen);
+  visitOut_ = nullptr;
+  ++canvasLayouts_;
+  ++cache.layouts;
+  cache.state.Record(canvas, screen);
+  // A pass that moved or resized something may leave a group arranged around a child's
+  // old size (a list that fits its content inside another): lay out again until a pass
+  // changes nothing.
+  cache.dirty = !(before == cache.state);
+  return true;
+}
+
+void UISystem::RebuildDrawList(const std::vector<Canvas*>& order) {
+  drawList_.clear();
+  drawnOrder_.assign(order.begin(), order.end());
+  for (size_t i = 0; i < order.size(); ++i)
+    for (const UIDrawItem& item : CacheFor(order[i]).items) {
+      drawList_.push_back(item);
+      drawList_.back().canvasIndex = static_cast<int>(i);
+    }
+}
+
+void UISystem::LayoutCanvas(Canvas& canvas, int canvasIndex, const Vector2& screen) {
   Object* o = canvas.object();
   auto* rt = o->GetComponent<RectTransform>();
   if (!rt) rt = o->AddComponent<RectTransform>();
-  const Vector2 screen = world_ ? Vector2(static_cast<float>(world_->System<Screen>().pixelWidth()),
-                                          static_cast<float>(world_->System<Screen>().pixelHeight()))
-                                : Vector2(1920, 1080);
   const float s = canvas.ScaleFor(screen);
   rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
   rt->sizeDelta = screen / s;
   rt->ApplyParentRect(Rect{});
+  // Set only what differs: each set moves the version of every transform below, which
+  // would make the whole canvas look changed at the next frame.
   Transform* t = o->transform();
-  t->SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
-  t->SetLocalRotation(math::Identity());
-  t->SetLocalScale({s, s, 1});
+  const Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, 0);
+  if (t->localPosition() != centre) t->SetLocalPosition(centre);
+  if (t->localRotation() != math::Identity()) t->SetLocalRotation(math::Identity());
+  if (t->localScale() != Vector3(s, s, 1)) t->SetLocalScale({s, s, 1});
   Visit(o, nullptr, Rect{{0, 0}, screen}, false, 1.0f, true, canvasIndex);
 }
 
@@ -119,7 +187,7 @@ void UISystem::Visit(Object* o, const RectTransform* parent, Rect clip, bool cli
     for (LayoutGroup* g : o->GetComponents<LayoutGroup>())
       if (g->enabled()) g->Arrange(*rt);
   for (Graphic* g : o->GetComponents<Graphic>())
-    if (g->enabled()) drawList_.push_back({Ref<Graphic>(g), clip, clipped, alpha, blocks, canvasIndex});
+    if (g->enabled()) visitOut_->push_back({Ref<Graphic>(g), clip, clipped, alpha, blocks, canvasIndex});
   if (rt)
     if (Mask* m = o->GetComponent<Mask>(); m && m->enabled()) {
       clip = clipped ? clip.Intersect(rt->ScreenRect()) : rt->ScreenRect();

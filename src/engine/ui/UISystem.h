@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
+#include "engine/ui/CanvasLayoutState.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Rect.h"
 
@@ -32,6 +34,13 @@ struct UIDrawItem {
 // The UI of one world: lays out the canvases, finds what lies under a pointer and hands
 // pointer events to the UI before the game sees them.
 //
+// Layout runs once a frame and before each pointer event, but only over the canvases that
+// changed since their last layout: a canvas is laid out again when the screen size or its
+// settings changed, or anything below it was added, removed, reordered, shown, hidden,
+// enabled, disabled or moved, or had a RectTransform, CanvasGroup, LayoutGroup or
+// LayoutElement field changed. Nothing need be marked for these. A widget whose own state
+// decides where things go (beyond those fields) calls MarkLayoutDirty when it changes.
+//
 // Pointer calls return whether the UI took the event: a press on a raycast target is
 // taken (even when nothing there reacts, as on a panel's background), and so is every
 // move and release of a pointer whose press was taken. What is not taken belongs to the
@@ -48,8 +57,12 @@ class UISystem : public Subsystem {
   void Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
 
-  // Places every element for the current screen size and rebuilds the draw list.
+  // Lays out the canvases that changed (see above) and rebuilds the draw list if any did.
   void UpdateLayout();
+  // Lays out again, at the next layout, the canvas that holds `inCanvas`, or every canvas.
+  void MarkLayoutDirty(const Object* inCanvas = nullptr);
+  // How many times this canvas (or any canvas, in all) was laid out.
+  int64_t canvasLayouts(const Canvas* canvas = nullptr) const;
   const std::vector<UIDrawItem>& drawList() const { return drawList_; }
   const std::vector<Ref<Canvas>>& canvases() const { return canvases_; }
 
@@ -97,15 +110,32 @@ class UISystem : public Subsystem {
     bool captured = false;
     bool dragging = false;
   };
+  // What the last layout of one canvas gave.
+  struct CanvasCache {
+    const Canvas* canvas = nullptr;
+    CanvasLayoutState state;
+    std::vector<UIDrawItem> items;
+    bool dirty = true;
+    int64_t layouts = 0;
+  };
   void Visit(Object* o, const class RectTransform* parent, Rect clip, bool clipped, float alpha, bool blocks,
              int canvasIndex);
-  void LayoutCanvas(Canvas& canvas, int canvasIndex);
+  std::vector<Canvas*> DrawnCanvases();
+  Vector2 ScreenSize() const;
+  CanvasCache& CacheFor(const Canvas* canvas);
+  bool LayoutIfChanged(Canvas& canvas, int canvasIndex, const Vector2& screen);
+  void LayoutCanvas(Canvas& canvas, int canvasIndex, const Vector2& screen);
+  void RebuildDrawList(const std::vector<Canvas*>& order);
   void UpdateHover(PointerState& s, int pointerId, Graphic* hit);
   PointerEventData EventFor(const PointerState& s, int pointerId, const Vector2& delta) const;
 
   World* world_ = nullptr;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<UIDrawItem> drawList_;
+  std::vector<CanvasCache> caches_;
+  std::vector<const Canvas*> drawnOrder_;  // the canvases of drawList_, in order
+  std::vector<UIDrawItem>* visitOut_ = nullptr;  // where Visit puts what it finds to draw
+  int64_t canvasLayouts_ = 0;
   std::map<int, PointerState> pointers_;
   const TextMeasurer* measurer_ = nullptr;
 };

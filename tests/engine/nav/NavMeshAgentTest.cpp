@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/nav/NavMeshAgent.h"
@@ -214,6 +216,79 @@ TEST_F(NavMeshAgentTest, CrowdGrowsPastItsFirstSize) {
     return std::all_of(agents.begin(), agents.end(), [](auto* a) { return a->remainingDistance() == 0; });
   }));
   for (auto* a : agents) EXPECT_NEAR(a->transform()->position().z, 5, 0.05f);
+}
+
+struct QueueCase {
+  const char* name;
+  float radius;
+  Vector3 firstStart, startStep;  // where each comes from
+};
+
+void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.name; }
+
+class NavQueueTest : public NavScene, public ::testing::WithParamInterface<QueueCase> {};
+
+// Six agents walk to places 0.7 apart along a line, as customers queue at the counter:
+// they stand within each other's avoidance reach, at a radius of 0.35 shoulder to shoulder.
+TEST_P(NavQueueTest, ComesToRestWithinFiveSeconds) {
+  constexpr int kPlaces = 6;
+  constexpr float kSpacing = 0.7f;
+  Floor(0, 0, 20, 20);
+  std::vector<NavMeshAgent*> queue;
+  for (int i = 0; i < kPlaces; ++i) {
+    const Vector3 start = GetParam().firstStart + GetParam().startStep * static_cast<float>(i);
+    NavMeshAgent* a = Agent(start.x, start.z);
+    a->radius = GetParam().radius;
+    a->speed = 1.7f;
+    a->stoppingDistance = 0.05f;
+    ASSERT_TRUE(a->SetDestination({0, 0, kSpacing * static_cast<float>(i)}));
+    queue.push_back(a);
+  }
+  const auto atRest = [&] {
+    return std::all_of(queue.begin(), queue.end(), [](NavMeshAgent* a) {
+      return a->remainingDistance() <= a->stoppingDistance + 1e-3f && glm::length(a->velocity()) < 0.01f;
+    });
+  };
+  ASSERT_TRUE(RunUntil(5 * 60, atRest));
+  Step(2 * 60);  // and stays so
+  EXPECT_TRUE(atRest());
+  for (int i = 0; i < kPlaces; ++i) {
+    NavMeshAgent* a = queue[static_cast<size_t>(i)];
+    EXPECT_TRUE(a->isStanding()) << "place " << i;
+    const Vector3 place(0, 0, kSpacing * static_cast<float>(i));
+    EXPECT_LE(glm::length(a->transform()->position() - place), a->stoppingDistance + 0.02f) << "place " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Approaches, NavQueueTest,
+    ::testing::Values(QueueCase{"RowBesideTheLine", 0.3f, {-3, 0, 5}, {1.2f, 0, 0}},
+                      QueueCase{"SingleFile", 0.3f, {0, 0, 5}, {0, 0, 1}},
+                      QueueCase{"SingleFileTouching", 0.35f, {0, 0, 5}, {0, 0, 1}}),
+    [](const ::testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.name); });
+
+// A walker whose way crosses a standing agent goes round it and leaves it where it stands;
+// the standing one walks again when sent on.
+TEST_F(NavMeshAgentTest, StandingAgentIsWalkedRoundAndWalksAgainWhenSentOn) {
+  Floor(0, 0, 20, 20);
+  NavMeshAgent* stander = Agent(0, 0);
+  ASSERT_TRUE(RunUntil(5, [&] { return stander->isStanding(); }));  // no path: standing
+  NavMeshAgent* walker = Agent(-4, 0.02f);
+  ASSERT_TRUE(walker->SetDestination({4, 0, 0}));
+  float closest = 1e9f;
+  ASSERT_TRUE(RunUntil(600, [&] {
+    closest = std::min(closest, glm::length(walker->transform()->position() - stander->transform()->position()));
+    return walker->remainingDistance() == 0;
+  }));
+  EXPECT_GE(closest, 0.95f * (walker->radius + stander->radius));
+  const Vector3 stood = stander->transform()->position();
+  EXPECT_LT(std::hypot(stood.x, stood.z), 1e-4f);
+
+  ASSERT_TRUE(stander->SetDestination({0, 0, 3}));
+  Step();
+  EXPECT_FALSE(stander->isStanding());
+  ASSERT_TRUE(RunUntil(600, [&] { return stander->remainingDistance() == 0; }));
+  EXPECT_NEAR(stander->transform()->position().z, 3, 0.02f);
 }
 
 }  // namespace

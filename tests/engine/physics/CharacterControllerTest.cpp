@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsScene.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine::test {
 namespace {
@@ -31,9 +34,17 @@ class ControllerTest : public PhysicsScene {
       cc->Move(Vector3(velocity.x, fall, velocity.z) * kFrame);
     }
   }
+  // A box of `size` carried in front of the player, as a held item is.
+  void Held(float size) {
+    Object* held = world.CreateObject("Held", cc->object());
+    held->transform()->SetLocalPosition({0, 0.5f, 0.6f});
+    held->AddComponent<BoxCollider>()->SetSize({size, size, size});
+    held->AddComponent<Rigidbody>()->SetKinematic(true);
+  }
   Vector3 Feet() const { return cc->CapsuleCentre() - Vector3(0, cc->worldHeight() / 2, 0); }
 
   CharacterController* cc = nullptr;
+  Object* ground = nullptr;
   float fall = 0;
 };
 
@@ -168,10 +179,7 @@ TEST_F(ControllerTest, CrouchingPassesUnderAShelfItCannotPassStanding) {
 
 TEST_F(ControllerTest, IgnoresWhatItCarriesButIsPushedOutOfWhatMovesIntoIt) {
   Player({0, 0, 0});
-  Object* held = world.CreateObject("Held", cc->object());
-  held->transform()->SetLocalPosition({0, 0.5f, 0.6f});
-  held->AddComponent<BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
-  held->AddComponent<Rigidbody>()->SetKinematic(true);
+  Held(0.4f);
   Walk({0, 0, 2}, 1);
   EXPECT_NEAR(cc->transform()->position().z, 2, 0.05f) << "what it holds does not block it";
 
@@ -180,6 +188,66 @@ TEST_F(ControllerTest, IgnoresWhatItCarriesButIsPushedOutOfWhatMovesIntoIt) {
   Walk({0, 0, 0}, kFrame);
   const float gap = crate->transform()->position().x - 0.25f - cc->transform()->position().x;
   EXPECT_GE(gap, kRadius - 1e-3f);
+}
+
+PhysicsWorld& Physics(World& world) { return world.System<PhysicsWorld>(); }
+
+TEST_F(ControllerTest, StandingStillOnUnchangedGroundSweepsNoMore) {
+  Player({0, 0, 0});
+  Held(0.3f);
+  Walk({0, 0, 0}, 0.2f);
+  const uint64_t sweeps = Physics(world).controllerSweeps();
+  // Looking around turns the body and swings what it holds, every frame.
+  for (int i = 0; i < 60; ++i) {
+    cc->transform()->SetEulerAngles({0, static_cast<float>(i) * 3, 0});
+    Walk({0, 0, 0}, kFrame);
+  }
+  EXPECT_EQ(Physics(world).controllerSweeps(), sweeps);
+  EXPECT_TRUE(cc->isGrounded());
+  EXPECT_NEAR(Feet().y, 0, 2 * kSkin);
+  EXPECT_EQ(cc->velocity(), Vector3(0));
+  Walk({1, 0, 0}, 0.1f);  // walking sweeps again
+  EXPECT_GT(Physics(world).controllerSweeps(), sweeps);
+  EXPECT_GT(cc->transform()->position().x, 0.05f);
+}
+
+// Whatever changes where a standing player would end up is answered as before.
+TEST_F(ControllerTest, StandingStillFeelsTheGroundChange) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    float feet;  // where its feet end up
+    bool grounded;
+    float pushedTo = 0;  // below 0: pushed along -x beyond this
+  };
+  const Case cases[] = {
+      {"the floor lowered", [this] { ground->transform()->SetPosition({0, -0.6f, 0}); }, -0.5f, true},
+      {"the floor removed", [this] { world.Destroy(ground); }, 0, false},
+      {"a crate put into its side",
+       [this] { Box("Crate", cc->transform()->position() + Vector3(0.6f, 0, 0), {0.5f, 0.5f, 0.5f}); }, 0, true, -0.05f},
+      {"put down in the air by the game", [this] { cc->transform()->SetPosition({0, 3, 0}); }, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (Object* o : world.roots()) world.Destroy(o);
+    Step();
+    ground = Box("Ground", {0, -0.1f, 0}, {4, 0.2f, 4});
+    Player({0, 0, 0});
+    fall = 0;
+    Walk({0, 0, 0}, 0.5f);
+    ASSERT_TRUE(cc->isGrounded());
+    c.change();
+    Walk({0, 0, 0}, 1.5f);
+    EXPECT_EQ(cc->isGrounded(), c.grounded);
+    if (c.grounded) {
+      EXPECT_NEAR(Feet().y, c.feet, 2 * kSkin);
+    } else {
+      EXPECT_LT(Feet().y, -1);
+    }
+    if (c.pushedTo < 0) {
+      EXPECT_LT(cc->transform()->position().x, c.pushedTo);
+    }
+  }
 }
 
 }  // namespace
