@@ -1,0 +1,73 @@
+// The store's record keeper with its templates and scene places, and the dust bin's parts.
+#include "content/store/StockTemplates.h"
+#include "content/store/StoreNames.h"
+#include "content/store/StoreParts.h"
+#include "data/ProductTweens.h"
+#include "delivery/DustBinInteractable.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleEffect.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/scene/Outline.h"
+#include "store/StoreHandler.h"
+
+namespace game {
+
+namespace {
+
+// The bin takes aim (a solid box a little larger than the can, so that the aim finds the
+// bin itself) and, above its rim, the zone a thrown box lands in.
+void SetUpDustBin(engine::World& world, StoreHandler& store) {
+  engine::Object* bin = world.Find(store_names::kDustBin);
+  if (!bin) return;
+  auto* solid = bin->AddComponent<engine::BoxCollider>();
+  solid->SetSize({0.7f, 0.96f, 0.7f});
+  solid->SetCenter({0, 0.48f, 0});
+  auto* mouth = bin->AddComponent<engine::BoxCollider>();
+  mouth->SetTrigger(true);
+  mouth->SetSize({0.9f, 0.6f, 0.9f});
+  mouth->SetCenter({0, 1.2f, 0});
+  auto* outline = bin->AddComponent<engine::Outline>();
+  outline->SetEnabled(false);
+  engine::Object* puff = store_parts::Group(bin, "TrashParticle", {0, 1.0f, 0});
+  auto* particles = puff->AddComponent<engine::ParticleEffect>();
+  particles->burstCount = 14;
+  particles->emissionRate = 0;
+  particles->startLifetime = 0.6f;
+  particles->startSpeed = 1.6f;
+  particles->startSize = 0.06f;
+  particles->startColor = store_parts::Hex(0xC8A36A);
+  particles->gravityModifier = 0.6f;
+  auto* dustBin = bin->AddComponent<DustBinInteractable>();
+  dustBin->storeHandler = &store;
+  dustBin->outLineScript = outline;
+  dustBin->boxCollider = solid;
+  dustBin->trashCollectParticle = particles;
+  dustBin->trashCollectClip = world.System<engine::AudioSystem>().Clip("collect");
+  store.dustBinInteractable = dustBin;
+}
+
+void SetUpPlaces(engine::World& world, StoreHandler& store) {
+  if (engine::Object* o = world.Find(store_names::kFurnitureParent)) store.furnitureParent = o->transform();
+  if (engine::Object* o = world.Find(store_names::kPlayerSpawnPoint)) store.playerSpawnPoint = o->transform();
+  if (engine::Object* o = world.Find(store_names::kStoreEntryPoint)) store.storeEnterPoint = o->transform();
+  if (engine::Object* points = world.Find(store_names::kDeliveryPoints))
+    for (engine::Transform* p : points->transform()->children()) store.deliveryPointsList.push_back(p);
+}
+
+}  // namespace
+
+StoreHandler* AddStoreStock(engine::World& world) {
+  engine::Object* root = world.Find(store_names::kRoot);
+  auto* store = world.CreateObject("StoreHandler", root)->AddComponent<StoreHandler>();
+  const ProductTweens tweens = ProductTweens::Load(engine::AppPaths::AssetsFolder());
+  BuildProductTemplates(world, *store, tweens);
+  BuildBoxTemplates(world, *store);
+  BuildFurnitureTemplates(world, *store);
+  SetUpPlaces(world, *store);
+  SetUpDustBin(world, *store);
+  return store;
+}
+
+}  // namespace game
