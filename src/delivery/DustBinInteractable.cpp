@@ -51,7 +51,7 @@ void DustBinInteractable::InteractionLogic() {
   if (MarketManager* hub = MarketManager::instance; hub && hub->playerInventory) hub->playerInventory->DropItem();
 }
 
-void DustBinInteractable::OnTriggerEnter(engine::Collider* other) {
+void DustBinInteractable::TryDiscard(engine::Collider* other) {
   if (!other || isCollectingTrash) return;
   engine::Object* o = other->object();
   if (o->layer() != Inventory::kEmptyHandsLayer) return;

@@ -14,7 +14,7 @@ class StoreHandler;
 // The dust bin. Used while carrying, it makes the player throw what is held at it; an
 // empty box that lands in it (lying on the boxes' layer) shrinks away: its record leaves
 // the delivered-box list and the file, the player earns 5 experience and a challenge step.
-// One box at a time: another empty box landing during the shrink stays where it lies; a
+// One box at a time: another empty box is taken once the shrink has ended; a
 // box that still holds something, or a furniture box, is never taken.
 class DustBinInteractable : public engine::ComponentT<DustBinInteractable>, public IInteractable, public IShowOutLine {
  public:
@@ -40,11 +40,15 @@ class DustBinInteractable : public engine::ComponentT<DustBinInteractable>, publ
   void ShowOutline() override;
   void HideOutline() override;
   void InteractionLogic() override;
-  void OnTriggerEnter(engine::Collider* other) override;
+  void OnTriggerEnter(engine::Collider* other) override { TryDiscard(other); }
+  // A box thrown from the hands may already touch the rim zone when it leaves them (it did
+  // not count while held): it is taken as soon as it lies there as a thrown box.
+  void OnTriggerStay(engine::Collider* other) override { TryDiscard(other); }
   void StartTutorialPart();
   void TutorialStepCompleted();
 
  private:
+  void TryDiscard(engine::Collider* other);
   void Discard(engine::Object* box);
   void Collected(engine::Ref<engine::Object> box);
   StoreHandler* Store();

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/AppPaths.h"
 #include "store/StoreHandler.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 namespace names = game::store_names;
@@ -29,7 +30,7 @@ class StoreWorldTest : public ::testing::Test {
     // The furniture stands once the store has rebuilt itself from the records.
     game::StoreHandler* store = game::AddStoreStock(world);
     store->StartCoroutine(store->InitStoreRoutine());
-    for (int i = 0; i < 600 && !store->IsStoreReady(); ++i) world.Step(1 / 60.f);
+    ASSERT_TRUE(engine::testing::RunUntil(world, 600, [&] { return store->IsStoreReady(); }));
     world.Step(1 / 60.f);
   }
   World world;

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,15 +30,16 @@
 #include "player/PlayerServices.h"
 #include "store/MarketManager.h"
 #include "store/StoreHandler.h"
+#include "support/Stepping.h"
 
 namespace game::testing {
 
 // The whole store scene (world, stock, hub and player) opened on a temporary save folder
 // that the real loader reads, so that a test can play, close the store, and open it again
 // on what it wrote. Fixture data folders live in tests/fixtures/<name>/MobileStore.
-class StockScene : public ::testing::Test {
+class StockScene : public engine::testing::SteppedTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60;
+  engine::World& SteppedWorld() override { return *world; }
 
   void SetUp() override {
     ASSERT_FALSE(temp.path().empty());
@@ -72,9 +72,9 @@ class StockScene : public ::testing::Test {
   }
   // Copies a fixture data folder into the save folder.
   void UseFixture(const std::string& name) {
-    const char* source = std::getenv("WS_SOURCE_DIR");
-    ASSERT_TRUE(source) << "WS_SOURCE_DIR is not set";
-    const auto from = std::filesystem::path(source) / "tests" / "fixtures" / name / "MobileStore";
+    // The fixtures sit in the source tree beside the assets.
+    const auto source = engine::AppPaths::AssetsFolder().parent_path();
+    const auto from = source / "tests" / "fixtures" / name / "MobileStore";
     ASSERT_TRUE(std::filesystem::exists(from)) << from;
     std::filesystem::create_directories(DataFolder() / "MobileStore");
     std::filesystem::copy(from, DataFolder() / "MobileStore", std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
@@ -87,8 +87,7 @@ class StockScene : public ::testing::Test {
     engine::World loaderWorld;
     auto* loader = loaderWorld.CreateObject("GameData")->AddComponent<GameLoadDataManager>();
     loader->UseRecords(data);
-    for (int i = 0; i < 1000 && !loader->loadingDone(); ++i) loaderWorld.Step(0.02f);
-    ASSERT_TRUE(loader->loadingDone());
+    ASSERT_TRUE(engine::testing::RunUntil(loaderWorld, 1000, [&] { return loader->loadingDone(); }));
   }
 
   // Builds the store scene and runs its start until the shop stands as the records say.
@@ -97,9 +96,8 @@ class StockScene : public ::testing::Test {
     BuildStoreWorld(*world);
     store = AddStoreStock(*world);
     hub = AddStoreHub(*world);
-    for (int i = 0; i < 2000 && !store->IsStoreReady(); ++i) world->Step(kFrame);
-    ASSERT_TRUE(store->IsStoreReady());
-    Frames(40);  // the player's controls free themselves, boxes settle
+    ASSERT_TRUE(RunUntil(2000, [&] { return store->IsStoreReady(); }));
+    Step(40);  // the player's controls free themselves, boxes settle
     player = world->Find(store_names::kPlayer);
     inventory = player->GetComponent<Inventory>();
     aim = player->GetComponent<PlayerInteractionHanlder>();
@@ -118,26 +116,24 @@ class StockScene : public ::testing::Test {
     OpenStore();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world->Step(kFrame);
-  }
   // Stands the player `distance` in front of the point, looking at it along `from`
   // (a horizontal direction from the point towards where the player stands).
   void LookAt(const engine::Vector3& point, const engine::Vector3& from, float distance = 1.1f) {
     const engine::Vector3 dir = glm::normalize(engine::Vector3(from.x, 0, from.z));
     const engine::Vector3 at = point + dir * distance;
     player->transform()->SetPosition({at.x, player->transform()->position().y, at.z});
+    player->transform()->SetRotation(engine::math::LookRotation(-dir));  // the body turns, so a throw goes there
     aim->_camera->transform()->LookAt(point);
-    Frames(1);
+    Step(1);
   }
   // A short press of the interact button (a few frames, as a finger or a key gives), or
   // the button held for `seconds`.
   void Interact() { HoldInteract(0.05f); }
   void HoldInteract(float seconds) {
     world->System<engine::Input>().PressVirtualButton("Interact");
-    Frames(static_cast<int>(seconds / kFrame));
+    StepSeconds(seconds);
     world->System<engine::Input>().ReleaseVirtualButton("Interact");
-    Frames(1);
+    Step(1);
   }
 
   // The live box that came from the saved record with that product type, or none.
@@ -157,7 +153,7 @@ class StockScene : public ::testing::Test {
     LookAt(box->transform()->position() + engine::Vector3(0, 0.15f, 0), {0, 0, -1}, 0.9f);
     Interact();
     ASSERT_EQ(inventory->_currentBox.get(), box->object());
-    Frames(50);  // the glide into the hands
+    Step(50);  // the glide into the hands
   }
   // Aims at the middle of a cabinet's front from the aisle in front of its piece.
   void AimAtCabinet(BaseCabinet* cabinet) {
