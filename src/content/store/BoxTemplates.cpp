@@ -85,7 +85,7 @@ engine::Object* BoxBody(engine::World& world, DeliveryBoxType type, const engine
 
 template <class Kind>
 Kind* ItemsBox(engine::World& world, DeliveryBoxType type, const Carried& carried) {
-  const engine::Vector3 size{0.56f, 0.3f, 0.42f};
+  const engine::Vector3 size{0.44f, 0.26f, 0.34f};
   engine::Object* root = BoxBody(world, type, size);
   auto* box = root->AddComponent<Kind>();
   engine::Object* items = Group(root, "Items", {0, 0.02f, 0});
