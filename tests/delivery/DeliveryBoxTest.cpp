@@ -10,15 +10,11 @@
 #include "store/StockScene.h"
 
 using namespace game;
+using game::testing::FakeChallenges;
 using engine::Vector3;
 
 namespace {
 
-class FakeChallenges : public engine::ComponentT<FakeChallenges>, public IChallengeProgress {
- public:
-  std::vector<HubChallenge> steps;
-  void AddProgressUpdate(HubChallenge type, int) override { steps.push_back(type); }
-};
 
 class DeliveryBoxTest : public game::testing::StockScene {
  protected:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/GameLayers.h"
 #include "content/hud/StoreHud.h"
@@ -33,6 +34,13 @@
 #include "support/Stepping.h"
 
 namespace game::testing {
+
+// The challenge system, remembering the steps it was given.
+class FakeChallenges : public engine::ComponentT<FakeChallenges>, public IChallengeProgress {
+ public:
+  std::vector<HubChallenge> steps;
+  void AddProgressUpdate(HubChallenge type, int) override { steps.push_back(type); }
+};
 
 // The whole store scene (world, stock, hub and player) opened on a temporary save folder
 // that the real loader reads, so that a test can play, close the store, and open it again
