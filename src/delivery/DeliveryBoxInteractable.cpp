@@ -74,9 +74,9 @@ void DeliveryBoxInteractable::PlayFirstAnimalSound() {
   auto* pets = dynamic_cast<PetDeliveryBox*>(db.get());
   if (!pets || pets->productList.empty() || !pets->productList.front()) return;
   auto* pet = dynamic_cast<PetProduct*>(pets->productList.front().get());
-  IPetAnimal* animal = pet ? pet->manager.get() : nullptr;
+  AnimalStateManager* animal = pet ? pet->manager.get() : nullptr;
   AudioManager* audio = AudioManager::instance;
-  if (animal && audio && animal->HappyClip()) audio->PlaySFXClip(animal->HappyClip());
+  if (animal && audio && animal->happyClip) audio->PlaySFXClip(animal->happyClip);
 }
 
 }  // namespace game

@@ -16,10 +16,7 @@ namespace game {
 void DustBinInteractable::Awake() {
   if (!outLineScript) outLineScript = GetComponent<engine::Outline>();
   if (outLineScript) outLineScript->outlineColor = {1, 0.92156863f, 0.015686275f, 1};
-  if (!boxCollider) {
-    for (engine::Collider* c : object()->GetComponents<engine::Collider>())
-      if (!c->isTrigger()) boxCollider = c;
-  }
+  if (!boxCollider) boxCollider = GetComponent<engine::Collider>();
 }
 
 StoreHandler* DustBinInteractable::Store() {

@@ -27,7 +27,7 @@ class DustBinInteractable : public engine::ComponentT<DustBinInteractable>, publ
   engine::AudioClipPtr trashCollectClip;
   bool isTutorialPart = false;
   engine::Ref<engine::Object> arrow;
-  engine::Ref<engine::Collider> boxCollider;  // what the aim hits
+  engine::Ref<engine::Collider> boxCollider;  // what the aim hits and a thrown box falls into
   int discardedCount = 0;
   bool showingAlert = false;
   bool isCollectingTrash = false;

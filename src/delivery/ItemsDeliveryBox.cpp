@@ -14,7 +14,7 @@ void ItemsDeliveryBox::Awake() {
 
 void ItemsDeliveryBox::VisitRefs(engine::RefVisitor& v) {
   BaseDeliveryBox::VisitRefs(v);
-  v(productList)(positionList)(animator)(rb);
+  v(productList)(positionList)(animator)(rb)(countText);
 }
 
 void ItemsDeliveryBox::InstantiateItems(const engine::Object* productObj, int _totalCount) {
@@ -41,6 +41,11 @@ void ItemsDeliveryBox::InstantiateItems(const engine::Object* productObj, int _t
   itemName = entry.productName;
   sprite = entry.sprite.name;
   itemCount = static_cast<int>(itemsList.size());
+  ShowCount();
+}
+
+void ItemsDeliveryBox::ShowCount() {
+  if (countText) countText->text = std::to_string(itemsList.size());
 }
 
 void ItemsDeliveryBox::RemoveFromBox() {
@@ -48,6 +53,7 @@ void ItemsDeliveryBox::RemoveFromBox() {
   itemsList.erase(itemsList.begin() + currentIndex);
   if (currentIndex < static_cast<int>(productList.size())) productList.erase(productList.begin() + currentIndex);
   --currentIndex;
+  ShowCount();
   if (StoreHandler* store = Store()) store->UpdateDeliveryBoxProductsCount(uniqueId, static_cast<int>(itemsList.size()));
 }
 

@@ -4,6 +4,7 @@
 #include "delivery/BaseDeliveryBox.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/WorldText.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ class ItemsDeliveryBox : public BaseDeliveryBox {
   engine::Ref<engine::Animator> animator;                    // the lid
   engine::Ref<engine::Rigidbody> rb;
   int currentIndex = -1;
+  engine::Ref<engine::WorldText> countText;  // the count printed on the box, when it has one
 
   void Awake() override;
   void VisitRefs(engine::RefVisitor& v) override;
@@ -34,6 +36,7 @@ class ItemsDeliveryBox : public BaseDeliveryBox {
   // The template's layer before copying: the goods box tells the template it goes into a
   // box, the animal box switches its meshes itself.
   virtual void PrepareTemplate(BaseProduct& prefab) = 0;
+  void ShowCount();
   // A kind's step for each copy in its slot.
   virtual void OnItemMade(BaseProduct& /*item*/, engine::Transform* /*slot*/) {}
 };

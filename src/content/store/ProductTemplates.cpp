@@ -1,12 +1,14 @@
-// A template per catalogue product: the item's kind by the cabinets it goes into, a
-// low-poly shape and colour per product family standing on its origin, facing +Z.
+// A template per catalogue product: the item's kind by the cabinets it goes into, on the
+// product's model (a pet's model brings its behaviour).
 #include <string>
 
+#include "content/store/ProductModels.h"
 #include "content/store/StockTemplates.h"
 #include "content/store/StoreParts.h"
 #include "data/ProductTweens.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/Outline.h"
 #include "fixtures/BirdProduct.h"
 #include "fixtures/FishProduct.h"
@@ -22,45 +24,6 @@ using engine::PrimitiveKind;
 using namespace store_parts;
 
 namespace {
-
-// A colour per product, varied within its family so that neighbouring stock differs.
-engine::Color Tint(const ProductDataSO& p, unsigned base) {
-  const float shade = 0.8f + 0.05f * static_cast<float>(static_cast<int>(p.productType) % 5);
-  engine::Color c = Hex(base);
-  return {c.r * shade, c.g * shade, c.b * shade, 1};
-}
-
-std::vector<engine::MeshRenderer*> Figure(engine::Object* root, const ProductDataSO& p) {
-  const auto t = static_cast<int>(p.productType);
-  switch (p.storageType) {
-    case StorageType::Fridge:  // a carton with a cap
-      return {Part(root, "Carton", PrimitiveKind::Box, {0, 0.1f, 0}, {0.1f, 0.2f, 0.1f}, Tint(p, 0xF5F5F5)),
-              Part(root, "Label", PrimitiveKind::Box, {0, 0.1f, 0.051f}, {0.08f, 0.08f, 0.002f}, Tint(p, 0x42A5F5)),
-              Part(root, "Cap", PrimitiveKind::Cylinder, {0, 0.215f, 0}, {0.04f, 0.03f, 0.04f}, Tint(p, 0xE53935))};
-    case StorageType::Accessory:  // a toy ball or a bowl
-      return {Part(root, "Toy", t % 2 ? PrimitiveKind::Sphere : PrimitiveKind::Cylinder, {0, 0.07f, 0},
-                   {0.14f, t % 2 ? 0.14f : 0.07f, 0.14f}, Tint(p, 0xFF7043))};
-    case StorageType::Pet:
-    case StorageType::Raptile:
-    case StorageType::Bird:
-    case StorageType::Fish: {
-      const unsigned fur = p.storageType == StorageType::Fish ? 0xFFA726 : p.storageType == StorageType::Bird ? 0x66BB6A
-                         : p.storageType == StorageType::Raptile ? 0x7CB342 : 0xBCAAA4;
-      return {Part(root, "Body", PrimitiveKind::Capsule, {0, 0.09f, 0}, {0.12f, 0.1f, 0.2f}, Tint(p, fur), {90, 0, 0}),
-              Part(root, "Head", PrimitiveKind::Sphere, {0, 0.15f, 0.1f}, {0.1f, 0.1f, 0.1f}, Tint(p, fur))};
-    }
-    case StorageType::Rack:
-    default:
-      if (t % 3 == 0)  // a bottle
-        return {Part(root, "Bottle", PrimitiveKind::Cylinder, {0, 0.1f, 0}, {0.08f, 0.2f, 0.08f}, Tint(p, 0x26C6DA)),
-                Part(root, "Cap", PrimitiveKind::Cylinder, {0, 0.215f, 0}, {0.035f, 0.03f, 0.035f}, Hex(0xFFFFFF))};
-      if (t % 3 == 1)  // a tin
-        return {Part(root, "Tin", PrimitiveKind::Cylinder, {0, 0.06f, 0}, {0.1f, 0.12f, 0.1f}, Tint(p, 0xB0BEC5)),
-                Part(root, "Label", PrimitiveKind::Cylinder, {0, 0.06f, 0}, {0.102f, 0.06f, 0.102f}, Tint(p, 0xEF5350))};
-      return {Part(root, "Bag", PrimitiveKind::RoundedBox, {0, 0.11f, 0}, {0.14f, 0.22f, 0.07f}, Tint(p, 0xFFCA28)),
-              Part(root, "Label", PrimitiveKind::Box, {0, 0.12f, 0.036f}, {0.1f, 0.08f, 0.002f}, Tint(p, 0x8D6E63))};
-  }
-}
 
 // Shelf goods land with the placing sound.
 template <class Goods>
@@ -113,7 +76,9 @@ void BuildProductTemplates(engine::World& world, StoreHandler& store, const Prod
     product->customerTween = tweens.customerTween;
     product->counterTween = tweens.counterTween;
     product->scanTween = tweens.scanTween;
-    for (engine::MeshRenderer* mesh : Figure(root, *p)) product->meshList.push_back(mesh->object());
+    engine::Object* model = BuildProductModel(root, *p);
+    for (engine::MeshRenderer* mesh : model->GetComponentsInChildren<engine::MeshRenderer>(true))
+      product->meshList.push_back(mesh->object());
     AddCarrier(root, product);
     root->AddComponent<engine::Outline>()->SetEnabled(false);
     store.productPrefabList.push_back(product);

@@ -16,18 +16,14 @@ namespace game {
 
 namespace {
 
-// The bin takes aim (a solid box a little larger than the can, so that the aim finds the
-// bin itself) and, above its rim, the zone a thrown box lands in.
+// The bin's model has the trigger over it that the aim finds and a thrown box falls into;
+// it gets its glow, its puff of cardboard and its component here.
 void SetUpDustBin(engine::World& world, StoreHandler& store) {
   engine::Object* bin = world.Find(store_names::kDustBin);
   if (!bin) return;
-  auto* solid = bin->AddComponent<engine::BoxCollider>();
-  solid->SetSize({0.7f, 0.96f, 0.7f});
-  solid->SetCenter({0, 0.48f, 0});
-  auto* mouth = bin->AddComponent<engine::BoxCollider>();
-  mouth->SetTrigger(true);
-  mouth->SetSize({0.9f, 0.6f, 0.9f});
-  mouth->SetCenter({0, 1.2f, 0});
+  engine::Collider* opening = nullptr;
+  for (engine::Collider* c : bin->GetComponents<engine::Collider>())
+    if (c->isTrigger()) opening = c;
   auto* outline = bin->AddComponent<engine::Outline>();
   outline->SetEnabled(false);
   engine::Object* puff = store_parts::Group(bin, "TrashParticle", {0, 1.0f, 0});
@@ -42,7 +38,7 @@ void SetUpDustBin(engine::World& world, StoreHandler& store) {
   auto* dustBin = bin->AddComponent<DustBinInteractable>();
   dustBin->storeHandler = &store;
   dustBin->outLineScript = outline;
-  dustBin->boxCollider = solid;
+  dustBin->boxCollider = opening;
   dustBin->trashCollectParticle = particles;
   dustBin->trashCollectClip = world.System<engine::AudioSystem>().Clip("collect");
   store.dustBinInteractable = dustBin;
