@@ -38,7 +38,6 @@ void StoreHandler::VisitRefs(engine::RefVisitor& v) {
 engine::Routine StoreHandler::InitStoreRoutine() {
   co_await SpawnFurnitures();
   co_await InstantiateDeliveryBoxes();
-  co_await StartPendingDeliveries();
   MarketManager* hub = MarketManager::instance;
   if (hub && storeGlobalData)
     if (IExpansionStage* stage = FindPartner(object()->world(), hub->expansionHandler))
@@ -95,10 +94,6 @@ engine::Routine StoreHandler::InstantiateDeliveryBoxes() {
     co_await engine::Wait(0.01);
   }
 }
-
-// The delivery scheduler re-schedules the deliveries still under way here, from the
-// pending-delivery record, before the store is ready.
-engine::Routine StoreHandler::StartPendingDeliveries() { co_return; }
 
 BaseDeliveryBox* StoreHandler::BuildBox(DeliverdBox& entry) {
   const BaseDeliveryBox* prefab = DeliveryBoxPrefab(entry.deliveryBoxType);
@@ -164,6 +159,48 @@ BaseDeliveryBox* StoreHandler::SpawnFurnitureBox(const FurnitureDataSO& furnitur
   spawnDeliveryBoxesList.push_back(box);
   SaveDeliveredBoxesData();
   return box;
+}
+
+BaseDeliveryBox* StoreHandler::SpawnProductOrFurnitureBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
+                                                          const engine::Quaternion& rotation) {
+  if (line.productData) return SpawnProductBox(*line.productData, line.productsAmount, position, rotation);
+  if (line.furnitureData) return SpawnFurnitureBox(*line.furnitureData, position, rotation);
+  engine::Log::Warning("box not made: its order line names no product or furniture");
+  return nullptr;
+}
+
+bool StoreHandler::HasBoxTemplate(const DeliveryBoxDataSO& line) const {
+  if (line.productData) return DeliveryBoxPrefab(line.productData->deliveryBoxType) && ProductPrefab(*line.productData);
+  if (line.furnitureData)
+    return DeliveryBoxPrefab(line.furnitureData->deliveryBoxType) && FurniturePrefab(*line.furnitureData);
+  return false;
+}
+
+engine::Object* StoreHandler::SpawnDeliveryBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
+                                               const engine::Quaternion& rotation) {
+  BaseDeliveryBox* box = SpawnProductOrFurnitureBox(line, position, rotation);
+  return box ? box->object() : nullptr;
+}
+
+std::vector<engine::Transform*> StoreHandler::DeliveryPoints() const {
+  std::vector<engine::Transform*> points;
+  for (const auto& p : deliveryPointsList)
+    if (p) points.push_back(p.get());
+  return points;
+}
+
+std::vector<std::pair<engine::Object*, std::string>> StoreHandler::EmptyDeliveryBoxes() const {
+  std::vector<std::pair<engine::Object*, std::string>> empty;
+  for (const auto& b : spawnDeliveryBoxesList)
+    if (b && b->IsEmpty()) empty.emplace_back(b->object(), b->uniqueId);
+  return empty;
+}
+
+void StoreHandler::DiscardDeliveryBox(engine::Object* box) {
+  BaseDeliveryBox* db = box ? box->GetComponent<BaseDeliveryBox>() : nullptr;
+  if (!db) return;
+  RemoveDeliveredBox(db);
+  object()->world()->Destroy(box);
 }
 
 // --- keeping the records in step ---

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/DeliveredBoxesSO.h"
+#include "data/DeliveryBoxDataSO.h"
+#include "delivery/IOrderingStore.h"
 #include "data/FurnitureDataSO.h"
 #include "data/PendingDeliveriesSO.h"
 #include "data/ProductDataSO.h"
@@ -33,9 +35,12 @@ class FurnitureManager;
 //   BaseDeliveryBox* crate = store->SpawnFurnitureBox(*furnitureData, position, rotation);
 //
 // Each makes the box from its kind's template with a fresh identity, fills it, records it
-// in the delivered-boxes list and writes that file. Cabinets and boxes call the Update...
-// operations themselves; the bin and the bulk discard call RemoveDeliveredBox.
-class StoreHandler : public engine::ComponentT<StoreHandler> {
+// in the delivered-boxes list and writes that file (the delivery handler reaches them
+// through SpawnDeliveryBox of IOrderingStore). Cabinets and boxes call the Update...
+// operations themselves; the bin and the bulk discard call RemoveDeliveredBox. The
+// deliveries still on their way are scheduled again by the delivery builder, which the hub
+// runs right after this rebuild.
+class StoreHandler : public engine::ComponentT<StoreHandler>, public IOrderingStore {
  public:
   bool isStoreOpen = false;
   engine::Ref<engine::Transform> playerSpawnPoint, storeEnterPoint;
@@ -67,7 +72,6 @@ class StoreHandler : public engine::ComponentT<StoreHandler> {
   engine::Routine InitStoreRoutine();
   engine::Routine SpawnFurnitures();
   engine::Routine InstantiateDeliveryBoxes();
-  engine::Routine StartPendingDeliveries();
   // Whether the rebuild has run to its end.
   bool IsStoreReady() const { return storeReady_; }
 
@@ -86,7 +90,17 @@ class StoreHandler : public engine::ComponentT<StoreHandler> {
   // The box leaves the live list and its record leaves the saved list (not yet written).
   void RemoveDeliveredBox(BaseDeliveryBox* box);
   void UpdateProductPrice(Product_Type prodcutType, float newPrice, bool userUpdatedPrice);
-  int TotalProductsInAllRacks() const;
+  int TotalProductsInAllRacks() const override;
+
+  // --- what ordering and deliveries ask of the store ---
+  bool IsStoreOpen() const override { return isStoreOpen; }
+  bool HasBoxTemplate(const DeliveryBoxDataSO& line) const override;
+  engine::Object* SpawnDeliveryBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
+                                   const engine::Quaternion& rotation) override;
+  std::vector<engine::Transform*> DeliveryPoints() const override;
+  engine::Transform* StoreEnterPoint() const override { return storeEnterPoint.get(); }
+  std::vector<std::pair<engine::Object*, std::string>> EmptyDeliveryBoxes() const override;
+  void DiscardDeliveryBox(engine::Object* box) override;
 
   // --- writes ---
   void SaveFurnitureData();
@@ -107,6 +121,8 @@ class StoreHandler : public engine::ComponentT<StoreHandler> {
   // Makes the box a record describes (at its place, with a fresh identity written into
   // the record), or none with one log line when the store cannot make it.
   BaseDeliveryBox* BuildBox(DeliverdBox& entry);
+  BaseDeliveryBox* SpawnProductOrFurnitureBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
+                                              const engine::Quaternion& rotation);
 
   bool storeReady_ = false;
 };
