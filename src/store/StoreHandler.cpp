@@ -133,15 +133,7 @@ BaseDeliveryBox* StoreHandler::SpawnProductBox(const ProductDataSO& product, int
   entry.productType = product.productType;
   entry.storageType = product.storageType;
   entry.productCount = count;
-  entry.Position = position;
-  entry.Rotation = rotation;
-  BaseDeliveryBox* box = BuildBox(entry);
-  if (!box) return nullptr;
-  entry.productCount = static_cast<int>(box->itemsList.size());
-  deliveredBoxesSO->deliveredBoxesList.push_back(entry);
-  spawnDeliveryBoxesList.push_back(box);
-  SaveDeliveredBoxesData();
-  return box;
+  return SpawnRecordedBox(entry, position, rotation);
 }
 
 BaseDeliveryBox* StoreHandler::SpawnFurnitureBox(const FurnitureDataSO& furniture, const engine::Vector3& position,
@@ -151,10 +143,17 @@ BaseDeliveryBox* StoreHandler::SpawnFurnitureBox(const FurnitureDataSO& furnitur
   entry.isFurnitureBox = true;
   entry.furnitureType = furniture.furnitureType;
   entry.productCount = 1;
+  return SpawnRecordedBox(entry, position, rotation);
+}
+
+// A new box at its place, recorded with what it really holds, and the file written.
+BaseDeliveryBox* StoreHandler::SpawnRecordedBox(DeliverdBox& entry, const engine::Vector3& position,
+                                                const engine::Quaternion& rotation) {
   entry.Position = position;
   entry.Rotation = rotation;
   BaseDeliveryBox* box = BuildBox(entry);
   if (!box) return nullptr;
+  if (!entry.isFurnitureBox) entry.productCount = static_cast<int>(box->itemsList.size());
   deliveredBoxesSO->deliveredBoxesList.push_back(entry);
   spawnDeliveryBoxesList.push_back(box);
   SaveDeliveredBoxesData();

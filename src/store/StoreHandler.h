@@ -121,6 +121,8 @@ class StoreHandler : public engine::ComponentT<StoreHandler>, public IOrderingSt
   // Makes the box a record describes (at its place, with a fresh identity written into
   // the record), or none with one log line when the store cannot make it.
   BaseDeliveryBox* BuildBox(DeliverdBox& entry);
+  BaseDeliveryBox* SpawnRecordedBox(DeliverdBox& entry, const engine::Vector3& position,
+                                    const engine::Quaternion& rotation);
   BaseDeliveryBox* SpawnProductOrFurnitureBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
                                               const engine::Quaternion& rotation);
 
