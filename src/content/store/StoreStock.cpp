@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/scene/Outline.h"
+#include "fixtures/PricePanelLink.h"
+#include "store/MarketManager.h"
 #include "store/StoreHandler.h"
 
 namespace game {
@@ -52,6 +54,16 @@ void SetUpPlaces(engine::World& world, StoreHandler& store) {
     for (engine::Transform* p : points->transform()->children()) store.deliveryPointsList.push_back(p);
 }
 
+// A price plate used, or a cabinet just filled with a product never priced, opens the
+// store hub's price panel for that cabinet at the price of its first item.
+void ConnectPricePanel() {
+  PricePanelLink::openPricePlatePanel = [](BaseCabinet* cabinet) {
+    MarketManager* hub = MarketManager::instance;
+    if (!hub || !cabinet || cabinet->productList.empty() || !cabinet->productList.front()) return;
+    hub->OpenPricePanelForProduct(cabinet->productType, cabinet->productList.front()->currentPrice, cabinet);
+  };
+}
+
 }  // namespace
 
 StoreHandler* AddStoreStock(engine::World& world) {
@@ -63,6 +75,7 @@ StoreHandler* AddStoreStock(engine::World& world) {
   BuildFurnitureTemplates(world, *store);
   SetUpPlaces(world, *store);
   SetUpDustBin(world, *store);
+  ConnectPricePanel();
   return store;
 }
 
