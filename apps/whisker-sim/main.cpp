@@ -34,6 +34,7 @@
 #include "delivery/OrderingReport.h"
 #include "player/PlayerReport.h"
 #include "store/StoreDayReport.h"
+#include "store/StockReport.h"
 #include "store/StoreReport.h"
 
 namespace {
@@ -88,6 +89,7 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
   r["ordering"] = game::OrderingReport(world);
   r["panels"] = game::StorePanelsReport(world);
   r["day"] = game::StoreDayReport();
+  r["stock"] = game::StockReport(world);
   return r;
 }
 

@@ -39,6 +39,7 @@ void MarketManager::Awake() {
   if (!duringGameData) duringGameData = SharedGameData::Instance().duringGameData;
   if (blackCoverPanel) blackCoverPanel->object()->SetActive(true);
   GA_Manager::Design("gameplay_started");
+  if (!petStore && world()) petStore = world()->FindObjectOfType<StoreHandler>();
   ConnectPlayer();
 }
 
@@ -85,6 +86,7 @@ void MarketManager::VisitRefs(engine::RefVisitor& v) {
   v(customerSpawner)(cashOutCounter);
   v(pricePanel)(priceRectangle)(pricePanelhand)(productIcon)(priceSlider)(productName)(costPriceText);
   v(currentPriceText)(marketPriceText)(reqBoostForPriceText)(profitText)(pricePlateCabinet);
+  v(petStore)(cabinetInteractable);
 }
 
 engine::World* MarketManager::world() const { return object() ? object()->world() : nullptr; }
@@ -97,6 +99,7 @@ engine::Routine MarketManager::StartRoutine() {
   OnClickClearCart();
   UpdateDayTextHeader();
   HideAlertMessage();
+  if (petStore) co_await petStore->InitStoreRoutine();
   // The deliveries still on their way when the game was closed are scheduled again.
   if (DeliveryBuilder* builder = Builder()) co_await builder->StartPendingDeliveries();
   CheckTutorial();

@@ -22,11 +22,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "fixtures/CabinetInteractable.h"
 #include "player/Inventory.h"
 #include "player/PlayerInteractionHanlder.h"
 #include "store/CartHandler.h"
 #include "store/GameClockHandler.h"
 #include "store/ShopSignInteractable.h"
+#include "store/StoreHandler.h"
 #include "store/StorePartners.h"
 
 namespace game {
@@ -162,6 +164,10 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   engine::Ref<IChallengeProgress> challengeSystem;
   engine::Ref<ICustomerSpawner> customerSpawner;
   engine::Ref<ICounterQueue> cashOutCounter;
+  // The store's record keeper (found in the scene when not set) and the cabinet the place
+  // button fills (the one aimed at with a box in the hands).
+  engine::Ref<StoreHandler> petStore;
+  engine::Ref<CabinetInteractable> cabinetInteractable;
 
   // The store-wide record the balances are written through to.
   std::shared_ptr<StoreGlobalDataSO> storeGlobalData;

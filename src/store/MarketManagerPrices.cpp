@@ -7,6 +7,8 @@
 #include "player/PlayerServices.h"
 #include "store/HelperStringFloat.h"
 #include "store/MarketManager.h"
+
+#include "fixtures/BaseCabinet.h"
 #include "store/PricePanelRules.h"
 #include "store/StoreAlerts.h"
 
@@ -98,6 +100,9 @@ void MarketManager::PricePlatePanelOk() {
   so->priceUpdatedByUser = true;
 
   SaveConfirmedPrice();
+  // The items of the piece whose plate was used take the new price at once.
+  if (auto* cabinet = dynamic_cast<BaseCabinet*>(pricePlateCabinet.get()); cabinet && cabinet->furnitureManager)
+    cabinet->furnitureManager->UpdateCabinetPrices(pricePlateProductType, P, true);
   if (PlayerServices::TutorialAtStep("SetPrice")) PlayerServices::CompleteTutorialStep(1, 0);
   ClosePricePanel();
 }

@@ -72,7 +72,7 @@ class IObjectiveProgress {
 };
 
 // The challenge kinds the hub feeds.
-enum class HubChallenge { SpendCash, SpendEnergy, BuyLicense, BuyExpansion, BuyProductBox, BuyFurnitureBox };
+enum class HubChallenge { SpendCash, SpendEnergy, BuyLicense, BuyExpansion, BuyProductBox, BuyFurnitureBox, SellPet, DiscardEmptyBox };
 
 class IChallengeProgress {
  public:

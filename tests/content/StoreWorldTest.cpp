@@ -2,6 +2,7 @@
 
 #include "content/GameLayers.h"
 #include "content/store/StoreNames.h"
+#include "content/store/StockTemplates.h"
 #include "content/store/StoreWorld.h"
 #include "data/SharedGameData.h"
 #include "engine/core/World.h"
@@ -12,6 +13,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/AppPaths.h"
+#include "store/StoreHandler.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 namespace names = game::store_names;
@@ -24,7 +27,10 @@ class StoreWorldTest : public ::testing::Test {
     game::RegisterGameLayers();
     ASSERT_TRUE(game::SharedGameData::Instance().LoadFromAssets(AppPaths::AssetsFolder()));
     game::BuildStoreWorld(world);
-    game::PlaceRecordedFurniture(world);
+    // The furniture stands once the store has rebuilt itself from the records.
+    game::StoreHandler* store = game::AddStoreStock(world);
+    store->StartCoroutine(store->InitStoreRoutine());
+    ASSERT_TRUE(engine::testing::RunUntil(world, 600, [&] { return store->IsStoreReady(); }));
     world.Step(1 / 60.f);
   }
   World world;

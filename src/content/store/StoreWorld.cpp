@@ -1,9 +1,7 @@
 #include "content/store/StoreWorld.h"
 
-#include "content/store/FurnitureModels.h"
 #include "content/store/StoreNames.h"
 #include "content/store/StoreParts.h"
-#include "data/SharedGameData.h"
 #include "engine/core/World.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/RenderSettings.h"
@@ -41,20 +39,6 @@ engine::Object* BuildStoreWorld(engine::World& world) {
   engine::Object* player = BuildPlayerRig(world, shop->Child("PlayerSpawnPoint"));
   BuildSupplies(shop, player->GetComponent<ItemsDatabase>());
   return root;
-}
-
-void PlaceRecordedFurniture(engine::World& world) {
-  engine::Object* parent = world.Find(store_names::kFurnitureParent);
-  if (!parent) return;
-  const SharedGameData& data = SharedGameData::Instance();
-  const auto& placed = data.boughtFurnitures->furnitureList.empty() ? data.boughtFurnituresBackUp->furnitureList
-                                                                     : data.boughtFurnitures->furnitureList;
-  int i = 0;
-  for (const FurnitureDataScript& f : placed) {
-    engine::Object* piece = world.CreateObject(std::string(EnumName(f.furnitureType)) + std::to_string(i++), parent);
-    piece->transform()->SetPositionAndRotation(f.postion, f.rotation);
-    BuildFurnitureModel(piece, f.furnitureType);
-  }
 }
 
 }  // namespace game

@@ -16,8 +16,5 @@ namespace game {
 // Every object has a name that game code and tests find it by (see StoreNames.h).
 engine::Object* BuildStoreWorld(engine::World& world);
 
-// Places the store's furniture as plain models from the bought-furniture record (the
-// default furniture of a new store when the record is empty), under the furniture parent.
-void PlaceRecordedFurniture(engine::World& world);
 
 }  // namespace game
