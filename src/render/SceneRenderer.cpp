@@ -58,13 +58,27 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Init(WorldTextPass* texts, ParticlePass* particles) {
   texts_ = texts;
   particles_ = particles;
-  bool ok = lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment);
+  bool ok = LitProgram(1).id() != 0;
   ok = depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) && ok;
   ok = outline_.Build("outline", shaders::kOutlineVertex, shaders::kFlatFragment) && ok;
   ok = sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
   return ok;
+}
+
+GlProgram& SceneRenderer::LitProgram(int radius) {
+  radius = std::clamp(radius, 0, 2);
+  GlProgram& p = litByRadius_[radius];
+  if (!litTried_[radius]) {
+    litTried_[radius] = true;
+    const std::string fragment = "#define SHADOW_RADIUS " + std::to_string(radius) + "\n" + shaders::kLitFragment;
+    if (!p.Build("lit", shaders::kLitVertex, fragment)) {
+      litTried_[radius] = false;
+      if (radius != 1) return LitProgram(1);  // the default filter rather than nothing
+    }
+  }
+  return p;
 }
 
 void SceneRenderer::DrawBatched(std::vector<const Drawable*>& items, GlProgram& program, bool sortForBatches) {
@@ -145,24 +159,23 @@ void SceneRenderer::DrawSky(const Matrix4& viewProj, const Lighting& l) {
 }
 
 void SceneRenderer::SetLitUniforms(const Matrix4& viewProj, const Vector3& camPos, const Lighting& l) {
-  lit_.Use();
-  glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
-  glUniformMatrix4fv(lit_.Uniform("uLightViewProj"), 1, GL_FALSE, &shadow_.viewProj()[0][0]);
-  glUniform3fv(lit_.Uniform("uSunDir"), 1, &l.sunDir[0]);
-  glUniform3fv(lit_.Uniform("uSunColor"), 1, &l.sunColor[0]);
-  glUniform3fv(lit_.Uniform("uSkyAmbient"), 1, &l.skyAmbient[0]);
-  glUniform3fv(lit_.Uniform("uGroundAmbient"), 1, &l.groundAmbient[0]);
-  glUniform3fv(lit_.Uniform("uCamPos"), 1, &camPos[0]);
+  lit_->Use();
+  glUniformMatrix4fv(lit_->Uniform("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+  glUniformMatrix4fv(lit_->Uniform("uLightViewProj"), 1, GL_FALSE, &shadow_.viewProj()[0][0]);
+  glUniform3fv(lit_->Uniform("uSunDir"), 1, &l.sunDir[0]);
+  glUniform3fv(lit_->Uniform("uSunColor"), 1, &l.sunColor[0]);
+  glUniform3fv(lit_->Uniform("uSkyAmbient"), 1, &l.skyAmbient[0]);
+  glUniform3fv(lit_->Uniform("uGroundAmbient"), 1, &l.groundAmbient[0]);
+  glUniform3fv(lit_->Uniform("uCamPos"), 1, &camPos[0]);
   const Vector3 fog = glm::clamp(l.skyHorizon * l.exposure, Vector3(0), Vector3(1));
-  glUniform3fv(lit_.Uniform("uFogColor"), 1, &fog[0]);
-  glUniform1f(lit_.Uniform("uFogDensity"), l.fogDensity);
-  glUniform1f(lit_.Uniform("uShadowStrength"), l.shadows ? l.shadowStrength : 0.0f);
-  glUniform1f(lit_.Uniform("uShadowTexel"), 1.0f / static_cast<float>(std::max(1, shadow_.size())));
-  glUniform1i(lit_.Uniform("uShadowRadius"), shadowFilterRadius_);
-  glUniform1i(lit_.Uniform("uUseShadow"), l.shadows ? 1 : 0);
-  glUniform1f(lit_.Uniform("uShadowBias"), 1.0f / std::max(1e-3f, shadow_.depthRange()));
-  glUniform1i(lit_.Uniform("uTex"), 0);
-  glUniform1i(lit_.Uniform("uShadow"), 1);
+  glUniform3fv(lit_->Uniform("uFogColor"), 1, &fog[0]);
+  glUniform1f(lit_->Uniform("uFogDensity"), l.fogDensity);
+  glUniform1f(lit_->Uniform("uShadowStrength"), l.shadows ? l.shadowStrength : 0.0f);
+  glUniform1f(lit_->Uniform("uShadowTexel"), 1.0f / static_cast<float>(std::max(1, shadow_.size())));
+  glUniform1i(lit_->Uniform("uUseShadow"), l.shadows ? 1 : 0);
+  glUniform1f(lit_->Uniform("uShadowBias"), 1.0f / std::max(1e-3f, shadow_.depthRange()));
+  glUniform1i(lit_->Uniform("uTex"), 0);
+  glUniform1i(lit_->Uniform("uShadow"), 1);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadow_.texture());
   glActiveTexture(GL_TEXTURE0);
@@ -237,7 +250,7 @@ void SceneRenderer::RenderCamera(engine::World& world, engine::Camera& camera, c
   // Scene space is left-handed: the view's mirror turns outward faces clockwise.
   glFrontFace(GL_CW);
   SetLitUniforms(viewProj, camPos, light);
-  DrawBatched(opaque, lit_, true);
+  DrawBatched(opaque, *lit_, true);
   batches_.Draw(meshes_, textures_, [&](const StaticBatches::Batch& b) {
     return camera.SeesLayer(b.layer) && frustum.SphereVisible(b.centre, b.radius);
   }, stats_);
@@ -250,7 +263,7 @@ void SceneRenderer::RenderCamera(engine::World& world, engine::Camera& camera, c
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     SetLitUniforms(viewProj, camPos, light);
-    DrawBatched(transparent, lit_, false);
+    DrawBatched(transparent, *lit_, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -331,6 +344,7 @@ void SceneRenderer::Render(engine::World& world, int width, int height) {
   if (worldCam && l.shadows && PrepareShadowMap(rs.shadowQuality)) RenderShadows(*worldCam, aspect, l.sunDir);
   else l.shadows = false;
 
+  lit_ = &LitProgram(shadowFilterRadius_);
   const bool scaled = BeginScaled(rs, width, height);
   glViewport(0, 0, width_, height_);
   glClearColor(0, 0, 0, 1);

@@ -62,7 +62,13 @@ class SceneRenderer {
   TextureCache textures_;
   ShadowMap shadow_;
   ScaledTarget scaled_;
-  GlProgram lit_, depth_, outline_, sky_;
+  // The lit program for a shadow filter radius (0 to 2), made on first use.
+  GlProgram& LitProgram(int filterRadius);
+
+  GlProgram litByRadius_[3];
+  bool litTried_[3] = {false, false, false};
+  GlProgram* lit_ = &litByRadius_[1];
+  GlProgram depth_, outline_, sky_;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
   GLuint emptyVao_ = 0;

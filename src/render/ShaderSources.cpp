@@ -55,7 +55,11 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
-uniform int uShadowRadius;  // texels around each look-up that soften the edge: 0, 1 or 2
+// Texels around each look-up that soften the edge: a constant of each program, since a
+// software rasteriser runs every side of a branch and loop bounds it cannot see.
+#ifndef SHADOW_RADIUS
+#define SHADOW_RADIUS 1
+#endif
 uniform float uShadowBias;  // depth of one scene unit in the shadow map
 uniform int uUseShadow;
 uniform sampler2D uTex;
@@ -71,18 +75,12 @@ float Lit(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
   float bias = (0.02 + 0.06 * slope) * uShadowBias;
-  vec3 at = vec3(p.xy, p.z - bias);
-  if (uShadowRadius == 0) return texture(uShadow, at);
-  // Loops of a fixed length, which the shader compiler unrolls.
   float sum = 0.0;
-  if (uShadowRadius == 1) {
-    for (int y = -1; y <= 1; ++y)
-      for (int x = -1; x <= 1; ++x) sum += texture(uShadow, at + vec3(vec2(float(x), float(y)) * uShadowTexel, 0.0));
-    return sum / 9.0;
-  }
-  for (int y = -2; y <= 2; ++y)
-    for (int x = -2; x <= 2; ++x) sum += texture(uShadow, at + vec3(vec2(float(x), float(y)) * uShadowTexel, 0.0));
-  return sum / 25.0;
+  for (int y = -SHADOW_RADIUS; y <= SHADOW_RADIUS; ++y)
+    for (int x = -SHADOW_RADIUS; x <= SHADOW_RADIUS; ++x)
+      sum += texture(uShadow, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
+  float side = float(2 * SHADOW_RADIUS + 1);
+  return sum / (side * side);
 }
 
 void main() {
