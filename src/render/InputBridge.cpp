@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/UIKeyboard.h"
 #include "engine/ui/UISystem.h"
 #include "render/Window.h"
 
@@ -43,9 +44,27 @@ void InputBridge::BeginFrame(engine::World& world) {
     relative_ = want;
   }
   input.SetMouseLook(relative_);
+  UpdateTextInput(world);
+}
+
+void InputBridge::UpdateTextInput(engine::World& world) {
+  // SDL starts with text input on; it stays off unless a field is being edited, so that a
+  // phone shows its on-screen keyboard only then.
+  const engine::ui::UIKeyboard* keyboard = engine::ui::UIKeyboard::Find(world);
+  const int want = keyboard && keyboard->wantsTextInput() ? 1 : 0;
+  if (want == textInput_) return;
+  if (want) SDL_StartTextInput();
+  else SDL_StopTextInput();
+  textInput_ = want;
 }
 
 void InputBridge::Key(const SDL_KeyboardEvent& e, bool down, engine::World& world) {
+  const char* name = SDL_GetKeyName(e.keysym.sym);
+  auto& keyboard = engine::ui::UIKeyboard::Of(world);
+  // A held key repeats into a text field (Backspace, the arrows); the game sees one press.
+  if (down && name && *name && e.keysym.sym != SDLK_F11 && (!e.repeat || keyboard.wantsTextInput()) &&
+      keyboard.KeyDown(name))
+    return;
   if (e.repeat) return;
   auto& input = world.System<engine::Input>();
   if (down && e.keysym.sym == SDLK_F11) {
@@ -56,7 +75,6 @@ void InputBridge::Key(const SDL_KeyboardEvent& e, bool down, engine::World& worl
     world.System<engine::Screen>().SetCursorLocked(false);
     freedByPlayer_ = true;
   }
-  const char* name = SDL_GetKeyName(e.keysym.sym);
   if (!name || !*name) return;
   if (down) input.KeyDown(name);
   else input.KeyUp(name);
@@ -112,6 +130,7 @@ bool InputBridge::Handle(const SDL_Event& e, engine::World& world) {
     case SDL_QUIT: return false;
     case SDL_KEYDOWN: Key(e.key, true, world); break;
     case SDL_KEYUP: Key(e.key, false, world); break;
+    case SDL_TEXTINPUT: engine::ui::UIKeyboard::Of(world).TypeText(e.text.text); break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       if (relative_) {

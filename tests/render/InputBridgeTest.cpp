@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UIBuilder.h"
 #include "render/HiddenWindow.h"
 #include "render/InputBridge.h"
 #include "render/Window.h"
@@ -39,6 +41,12 @@ class InputBridgeTest : public ::testing::Test {
     e.key.keysym.sym = key;
     return e;
   }
+  static SDL_Event Text(const char* typed) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, typed, sizeof(e.text.text));
+    return e;
+  }
   std::unique_ptr<render::InputBridge> bridge;
   engine::World world;
 };
@@ -66,6 +74,36 @@ TEST_F(InputBridgeTest, MovementKeysWalkAndAllLetGoWhenTheWindowLosesFocus) {
   Frame(1.0f / 60, {focus});
   EXPECT_EQ(input.GetAxis("Vertical"), 0);
   EXPECT_EQ(input.GetAxis("Horizontal"), 0);
+}
+
+// Typing into a focused text field through the window: SDL's text events carry the
+// characters, Backspace repeats while held, and the platform's text entry is on only
+// while a field is being edited.
+TEST_F(InputBridgeTest, TypedTextReachesTheFocusedFieldAndKeysStayOutOfTheGame) {
+  world.System<engine::Screen>().SetCursorLocked(false);
+  engine::Object* canvas = engine::ui::UIBuilder::Canvas(world, "Canvas");
+  auto* field = engine::ui::UIBuilder::MakeInputField(canvas, "Amount",
+                                                      engine::ui::RectSpec::At({0.5f, 0.5f}, {0, 0}, {400, 80}), "", 40);
+  field->contentType = engine::ui::InputContentType::DecimalNumber;
+  Frame(1.0f / 60, {});
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "no text entry while nothing is edited";
+  field->ActivateInputField();
+  auto& input = world.System<engine::Input>();
+  Frame(1.0f / 60, {Text("6"), Text("9.4"), Text("2x"), KeyEvent(SDLK_w, true)});
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  EXPECT_EQ(field->text(), "69.42");
+  EXPECT_EQ(input.GetAxis("Vertical"), 0) << "W typed into a field does not walk";
+  SDL_Event held = KeyEvent(SDLK_BACKSPACE, true);
+  SDL_Event repeat = held;
+  repeat.key.repeat = 1;
+  Frame(1.0f / 60, {held, repeat, repeat, KeyEvent(SDLK_BACKSPACE, false), KeyEvent(SDLK_w, false)});
+  EXPECT_EQ(field->text(), "69");
+  Frame(1.0f / 60, {KeyEvent(SDLK_RETURN, true)});
+  EXPECT_FALSE(field->isFocused());
+  Frame(1.0f / 60, {Text("5"), KeyEvent(SDLK_w, true)});
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  EXPECT_EQ(field->text(), "69");
+  EXPECT_GT(input.GetAxis("Vertical"), 0) << "with the edit over, W walks again";
 }
 
 }  // namespace

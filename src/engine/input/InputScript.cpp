@@ -74,7 +74,9 @@ class LineParser {
     if (command == "press" || command == "release") return Button(command == "press");
     if (command == "tap") return Point(InputScriptEvent::Kind::Tap, "tap", true);
     if (command == "pointer") return Pointer();
-    return Fail("unknown command " + Quote(command) + " (axis, press, release, tap or pointer)");
+    if (command == "type") return Word(InputScriptEvent::Kind::Type, "type needs the text to type");
+    if (command == "key") return Word(InputScriptEvent::Kind::Key, "key needs a key name");
+    return Fail("unknown command " + Quote(command) + " (axis, press, release, tap, pointer, type or key)");
   }
 
  private:
@@ -104,6 +106,13 @@ class LineParser {
   bool Button(bool press) {
     e_.kind = press ? InputScriptEvent::Kind::Press : InputScriptEvent::Kind::Release;
     if (Left() < 1) return Fail(std::string(press ? "press" : "release") + " needs a button name");
+    e_.name = t_[next_++].text;
+    return End();
+  }
+  // A command with one word (quoted when it holds spaces): the text typed, or a key name.
+  bool Word(InputScriptEvent::Kind kind, const std::string& missing) {
+    e_.kind = kind;
+    if (Left() < 1) return Fail(missing);
     e_.name = t_[next_++].text;
     return End();
   }

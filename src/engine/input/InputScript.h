@@ -13,10 +13,10 @@ class Input;
 
 // One timed line of an input script.
 struct InputScriptEvent {
-  enum class Kind { Axis, Press, Release, Tap, PointerDown, PointerMove, PointerUp };
+  enum class Kind { Axis, Press, Release, Tap, PointerDown, PointerMove, PointerUp, Type, Key };
   double time = 0;      // seconds of game time
   Kind kind = Kind::Axis;
-  std::string name;     // axis or button
+  std::string name;     // axis, button or key name, or the text typed
   float value = 0;      // axis value
   Vector2 point{0, 0};  // window pixels, top-left origin
   bool hasPoint = false;  // "pointer up" may leave the point out
@@ -33,6 +33,8 @@ struct InputScriptEvent {
 //   at 3.0 press Interact
 //   at 3.1 release Interact
 //   at 4.0 tap 640 360
+//   at 5.0 type "12.50"      # into the text field that has the focus
+//   at 5.5 key Return        # a key pressed and let go
 class InputScript {
  public:
   // Null, with "line N: what is wrong" in `error`, for a script that does not parse.

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/UIKeyboard.h"
 
 namespace engine {
 
@@ -46,6 +47,17 @@ void InputScriptPlayer::Apply(World& world, const InputScriptEvent& e) {
       // "pointer up" without a point lifts the finger where it is.
       if (e.hasPoint) pointer_ = e.point;
       router.Up(Input::kScriptFinger, pointer_);
+      break;
+    case K::Type:
+      if (!ui::UIKeyboard::Of(world).TypeText(e.name))
+        Log::Warning("input script line " + std::to_string(e.line) + ": no text field has the focus to type into");
+      break;
+    case K::Key:
+      // The UI first, as the window does; what it leaves goes to the game as a short press.
+      if (!ui::UIKeyboard::Of(world).KeyDown(e.name)) {
+        input.KeyDown(e.name);
+        input.KeyUp(e.name);
+      }
       break;
   }
 }

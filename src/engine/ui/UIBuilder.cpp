@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -115,6 +116,28 @@ Toggle* UIBuilder::MakeToggle(Object* parent, const std::string& name, const Rec
   t->checkmark = mark;
   t->SetIsOnWithoutNotify(isOn);
   return t;
+}
+
+InputField* UIBuilder::MakeInputField(Object* parent, const std::string& name, const RectSpec& rect,
+                                      const std::string& placeholderText, float fontSize, const Color& textColor) {
+  Image* bg = Panel(parent, name, rect, Color::White(), 14);
+  bg->borderColor = {0.55f, 0.6f, 0.65f, 1};
+  bg->borderWidth = 2;
+  auto* field = bg->object()->AddComponent<InputField>();
+  const float inset = std::max(8.0f, rect.size.y * 0.18f);
+  Text* shown = Label(bg->object(), "Text", RectSpec::Fill(inset), "", fontSize, textColor, TextAlignment::Left());
+  shown->wordWrap = false;
+  Text* hint = Label(bg->object(), "Placeholder", RectSpec::Fill(inset), placeholderText, fontSize,
+                     {textColor.r, textColor.g, textColor.b, textColor.a * 0.45f}, TextAlignment::Left());
+  hint->wordWrap = false;
+  Image* bar = Panel(shown->object(), "Caret", RectSpec::At({0, 0.5f}, {0, 0}, {3, fontSize}), textColor);
+  bar->rectTransform()->pivot = {0, 0.5f};
+  bar->raycastTarget = false;
+  bar->SetEnabled(false);
+  field->textComponent = shown;
+  field->placeholder = hint;
+  field->caret = bar;
+  return field;
 }
 
 ScrollRect* UIBuilder::ScrollView(Object* parent, const std::string& name, const RectSpec& rect,

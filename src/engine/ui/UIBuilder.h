@@ -13,6 +13,7 @@ namespace engine::ui {
 
 class Button;
 class Image;
+class InputField;
 class RectTransform;
 class ScrollRect;
 class Slider;
@@ -69,6 +70,11 @@ class UIBuilder {
                             const Color& color);
   // A vertical scroll view: "Viewport" (clipping) holding "Content", which grows with the
   // children put in it by a vertical layout group.
+  // A one-line text field: a white rounded box with the typed "Text", a greyed
+  // "Placeholder" while empty and a "Caret" bar while focused.
+  static InputField* MakeInputField(Object* parent, const std::string& name, const RectSpec& rect,
+                                    const std::string& placeholder, float fontSize,
+                                    const Color& textColor = {0.1f, 0.12f, 0.16f, 1});
   static ScrollRect* ScrollView(Object* parent, const std::string& name, const RectSpec& rect,
                                 const Color& background, float spacing = 8);
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMeasurer.h"
+#include "engine/ui/UIKeyboard.h"
 
 namespace engine::ui {
 
@@ -248,6 +249,8 @@ bool UISystem::PointerDown(int pointerId, const Vector2& position) {
   s.press = s.click = s.drag = nullptr;
   Graphic* hit = Raycast(position);
   s.captured = hit != nullptr;
+  // A press anywhere but on the focused text field ends its edit.
+  if (UIKeyboard* keyboard = world_ ? UIKeyboard::Find(*world_) : nullptr) keyboard->PointerPressed(hit ? hit->object() : nullptr);
   if (!hit) return false;
   Object* target = hit->object();
   PointerEventData e = EventFor(s, pointerId, {0, 0});

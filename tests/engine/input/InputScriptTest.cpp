@@ -8,6 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIKeyboard.h"
+#include "engine/scene/Screen.h"
+#include "engine/platform/Log.h"
 #include "support/Stepping.h"
 
 using namespace engine;
@@ -75,6 +80,9 @@ TEST(InputScriptTest, ReportsEachErrorWithItsLine) {
       {"\n\nat 1 pointer move 1 2", "line 3: pointer move without a pointer down"},
       {"at 1 pointer down 1 2\nat 2 pointer down 1 2", "line 2: pointer down while the pointer is already down"},
       {"at 1 pointer down 1 2\nat 0.5 pointer up", "line 2: pointer up without a pointer down"},  // time order
+      {"at 1 type", "line 1: type needs the text to type"},
+      {"at 1 type 12 50", "line 1: unexpected \"50\""},
+      {"at 1 key", "line 1: key needs a key name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -163,13 +171,45 @@ TEST_F(InputScriptPlayerTest, BadFilesAreRefusedWithFileAndLine) {
   std::string error;
   const auto bad = Write("at 0 press Run\nat 1 presss Run\n");
   EXPECT_FALSE(LoadInputScript(bad, world, error));
-  EXPECT_EQ(error, bad.string() + ": line 2: unknown command \"presss\" (axis, press, release, tap or pointer)");
+  EXPECT_EQ(error, bad.string() + ": line 2: unknown command \"presss\" (axis, press, release, tap, pointer, type or key)");
   const auto unknown = Write("at 0 press Sprint\n");
   EXPECT_FALSE(LoadInputScript(unknown, world, error));
   EXPECT_EQ(error, unknown.string() + ": line 1: unknown button \"Sprint\"");
   EXPECT_FALSE(LoadInputScript("/nonexistent/inputs.txt", world, error));
   EXPECT_NE(error.find("cannot open"), std::string::npos);
   EXPECT_EQ(world.GetSystem<InputScriptPlayer>(), nullptr);
+}
+
+// A card amount typed headless: the script taps the field, types, takes a character back
+// and presses Enter; a number key without a field goes to the open keypad, and a key the
+// UI does not answer reaches the game.
+TEST_F(InputScriptPlayerTest, ScriptsTypeIntoTheFocusedFieldAndPressKeys) {
+  Log::Clear();
+  world.System<Screen>().SetSize(1280, 720);
+  Object* canvas = ui::UIBuilder::Canvas(world, "Canvas", 0, {1280, 720});
+  auto* field = ui::UIBuilder::MakeInputField(canvas, "Amount", ui::RectSpec::At({0, 1}, {440, -300}, {400, 80}), "", 40);
+  std::vector<std::string> seen;
+  field->onEndEdit.Subscribe([&](const std::string& t) { seen.push_back("end " + t); });
+  ui::UIKeyboard::Of(world).onKeyPressed.Subscribe(canvas, [&](ui::UIKey k) { seen.push_back(std::string(1, ui::UIKeyCharacter(k))); });
+  std::string error;
+  ASSERT_TRUE(LoadInputScript(Write("at 0.1 tap 640 340\n"
+                                    "at 0.2 type \"69.425\"\n"
+                                    "at 0.3 key Backspace\n"
+                                    "at 0.4 key Return\n"
+                                    "at 0.5 key \"Keypad 7\"\n"
+                                    "at 0.6 type 1\n"
+                                    "at 0.7 key Space\n"),
+                              world, error))
+      << error;
+  bool jumped = false;
+  for (int f = 0; f < 50; ++f) {
+    world.Step(0.02f);
+    jumped |= input.GetButtonDown("Jump");
+  }
+  EXPECT_EQ(field->text(), "69.42");
+  EXPECT_EQ(seen, (std::vector<std::string>{"end 69.42", "7"}));
+  EXPECT_TRUE(jumped) << "Space, left by the UI, pressed the game's jump";
+  EXPECT_TRUE(Log::Contains("no text field has the focus"));
 }
 
 }  // namespace
