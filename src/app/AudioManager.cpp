@@ -1,11 +1,8 @@
 #include "app/AudioManager.h"
 
-#include <cmath>
-
-#include "data/PrefKeys.h"
+#include "app/GameSettingHandler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
-#include "engine/platform/PlayerPrefs.h"
 
 namespace game {
 
@@ -31,12 +28,7 @@ void AudioManager::OnDestroy() {
 }
 
 void AudioManager::ApplySavedVolumes() {
-  auto& mixer = object()->world()->System<engine::AudioSystem>().mixer();
-  const float music = engine::PlayerPrefs::GetFloat(PrefKeys::MusicValue, PrefKeys::kMusicValueDefault);
-  const float sound = engine::PlayerPrefs::GetFloat(PrefKeys::SoundValue, PrefKeys::kSoundValueDefault);
-  // 20 log10(0) is minus infinity: a slider at 0 is silence.
-  mixer.SetFloat("MixerBg", 20.0f * std::log10(std::max(music, 0.0f)));
-  mixer.SetFloat("MixerSfx", 20.0f * std::log10(std::max(sound, 0.0f)));
+  GameSettingHandler::ApplySavedVolumes(object()->world()->System<engine::AudioSystem>().mixer());
 }
 
 void AudioManager::PlaySFXClip(const engine::AudioClipPtr& clip) {

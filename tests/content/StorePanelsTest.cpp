@@ -5,6 +5,7 @@
 
 #include "app/AnalyticsService.h"
 #include "app/AudioManager.h"
+#include "app/GameSettingHandler.h"
 #include "content/GameLayers.h"
 #include "content/LastingServices.h"
 #include "content/hud/StoreHud.h"
@@ -18,6 +19,9 @@
 #include "engine/platform/SaveQueue.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "player/PlayerController.h"
 #include "player/PlayerServices.h"
 #include "store/MarketManager.h"
@@ -57,6 +61,14 @@ class StorePanelsTest : public ::testing::Test {
     Frames(1);
     world.System<Input>().KeyUp("Escape");
     Frames(1);
+  }
+  // A tap in the middle of a shown element, through the window's pointer path.
+  void TapOn(Object* element) {
+    ASSERT_NE(element, nullptr);
+    const Vector2 centre = element->GetComponent<ui::RectTransform>()->ScreenRect().center();
+    const float height = static_cast<float>(world.System<Screen>().pixelHeight());
+    ui::PointerRouter::Of(world).Tap(1, {centre.x, height - centre.y});
+    Frames(2);
   }
   bool CursorHeld() { return world.System<Screen>().cursorLocked(); }
   Vector3 Feet() { return player->transform()->position(); }
@@ -145,6 +157,30 @@ TEST_F(StorePanelsTest, RestartHidesThePausePanel) {
   hub->OnClickRestart();
   EXPECT_FALSE(hub->pausePanel->activeSelf());
   EXPECT_FALSE(PointerPanel::AnyOpen());
+}
+
+TEST_F(StorePanelsTest, SettingsOpenOverThePauseMenuTurnThePlayerAndEscapeGoesBackToIt) {
+  Escape();
+  ASSERT_TRUE(hub->pausePanel->activeSelf());
+  TapOn(hub->pausePanel->Child("Window/SettingsButton"));
+  auto* settings = world.FindObjectOfType<GameSettingHandler>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(settings->settingPanel->activeSelf());
+  EXPECT_EQ(PointerPanel::OpenPanels().back(), settings->settingPanel->GetComponent<PointerPanel>());
+
+  settings->sensitivitySlider->SetValue(72);
+  EXPECT_FLOAT_EQ(player->mouseSensetivity, 72);
+  Escape();
+  EXPECT_FALSE(settings->settingPanel->activeSelf());
+  EXPECT_TRUE(hub->pausePanel->activeSelf()) << "closing the settings returns to the pause menu";
+  EXPECT_EQ(world.time().timeScale, 0);
+
+  TapOn(hub->pausePanel->Child("Window/SettingsButton"));
+  TapOn(settings->settingPanel->Child("Window/CloseButton"));
+  EXPECT_FALSE(settings->settingPanel->activeSelf());
+  Escape();
+  EXPECT_FALSE(hub->pausePanel->activeSelf());
+  EXPECT_TRUE(Walks());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "content/hud/StorePauseMenu.h"
 
+#include "app/GameSettingHandler.h"
 #include "app/SceneFlow.h"
+#include "content/hud/SettingsPanel.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIBuilder.h"
+#include "player/PlayerController.h"
 #include "store/MarketManager.h"
 #include "store/PointerPanel.h"
 
@@ -35,15 +38,22 @@ void BuildPauseButton(engine::Object* canvas, MarketManager& hub) {
 }
 
 void BuildPauseMenu(engine::Object* canvas, MarketManager& hub) {
-  engine::Object* window = menu::Dialog(canvas, "PausePanel", {640, 660});
+  engine::Object* window = menu::Dialog(canvas, "PausePanel", {640, 800});
   menu::TermLabel(window, "Title", RectSpec::TopBand(40, 80, 40), "Pause.Title", 52, menu::Palette::Ink());
   auto button = [window](const char* name, float y, const char* term, const engine::Color& color) {
     return menu::MenuButton(window, name, RectSpec::At({0.5f, 1}, {0, y}, {440, 110}), term, color, 40);
   };
   BindHub(button("ResumeButton", -210, "Pause.Resume", menu::Palette::Teal()), hub, &MarketManager::OnClickResume);
-  BindHub(button("RestartButton", -350, "Pause.Restart", menu::Palette::Orange()), hub,
+  // The settings open over the pause panel; closing them returns to it.
+  GameSettingHandler* settings =
+      BuildSettingsPanel(canvas, canvas->world()->FindObjectOfType<PlayerController>(true));
+  menu::OnClick(button("SettingsButton", -350, "Pause.Settings", menu::Palette::DeepTeal()),
+                [ref = engine::Ref<GameSettingHandler>(settings)] {
+                  if (ref) ref->OnClickOpenSetting();
+                });
+  BindHub(button("RestartButton", -490, "Pause.Restart", menu::Palette::Orange()), hub,
           &MarketManager::OnClickRestart, &SceneFlow::ReloadGameplay);
-  BindHub(button("HomeButton", -490, "Pause.Home", menu::Palette::Muted()), hub, &MarketManager::OnClickHome,
+  BindHub(button("HomeButton", -630, "Pause.Home", menu::Palette::Muted()), hub, &MarketManager::OnClickHome,
           &SceneFlow::LeaveGameplayForMenu);
   engine::Object* layer = window->parent();
   hub.pausePanel = layer;

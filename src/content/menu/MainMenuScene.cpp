@@ -1,12 +1,14 @@
 #include "content/menu/MainMenuScene.h"
 
 #include "app/ButtonEffectScript.h"
+#include "app/GameSettingHandler.h"
 #include "app/LoadingHandler.h"
 #include "app/LocalizedLabel.h"
 #include "app/MainMenuHandler.h"
 #include "app/MidSceneHandler.h"
 #include "app/SplashScript.h"
 #include "content/LastingServices.h"
+#include "content/hud/SettingsPanel.h"
 #include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
 #include "data/GameLoadDataManager.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "store/EscapeKeyHandler.h"
 
 namespace game {
 
@@ -112,6 +115,13 @@ void BuildMenuScreen(Object* canvas, MainMenuHandler& mainMenu, MidSceneHandler&
   more->object()->SetActive(*kMoreGamesLink != '\0');
   Button* exit = menu::MenuButton(screen, "ExitButton", At(1, 0, -50, 50, 280, 96), "Menu.Exit", Palette::Orange(), 38);
   Bind(exit, &mid, &MidSceneHandler::OnClickExit);
+}
+
+// The settings open from the top right corner of the menu.
+void BuildSettingsButton(Object* screen, GameSettingHandler* settings) {
+  Button* button = menu::MenuButton(screen, "SettingsButton", At(1, 1, -50, -50, 320, 96), "Menu.Settings",
+                                    Palette::Teal(), 38);
+  Bind(button, settings, &GameSettingHandler::OnClickOpenSetting);
 }
 
 Button* StoreCard(Object* window, const std::string& name, float x, const char* icon, const char* term, bool open) {
@@ -226,6 +236,7 @@ void BuildMainMenuScene(engine::World& world) {
   Object* handlers = world.CreateObject("MenuHandlers");
   auto* mainMenu = handlers->AddComponent<MainMenuHandler>();
   auto* mid = handlers->AddComponent<MidSceneHandler>();
+  handlers->AddComponent<EscapeKeyHandler>();  // Escape closes the settings like their close button
   mid->storePageLink = kStorePageLink;
   mid->moreGameLink = kMoreGamesLink;
 
@@ -235,6 +246,7 @@ void BuildMainMenuScene(engine::World& world) {
   BuildMenuScreen(canvas, *mainMenu, *mid, parts);
   BuildModePanel(canvas, *mainMenu, parts);
   BuildDialogs(canvas, *mainMenu, *mid, parts);
+  BuildSettingsButton(parts.menuScreen, BuildSettingsPanel(canvas, nullptr));
   BuildLoadingScreen(canvas, loader, parts);
   BuildSplashScreen(canvas, parts);
 

@@ -7,6 +7,7 @@
 #include "app/AudioManager.h"
 #include "app/GA_Manager.h"
 #include "app/GameBootstrap.h"
+#include "app/GameSettingHandler.h"
 #include "app/GameplaySceneHandler.h"
 #include "app/LoadingHandler.h"
 #include "app/LocalizedLabel.h"
@@ -20,6 +21,7 @@
 #include "data/PrefKeys.h"
 #include "data/SaveDataWriter.h"
 #include "data/SharedGameData.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Localization.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/scene/Screen.h"
@@ -356,6 +358,23 @@ TEST_F(MainMenuSceneTest, ExitDialogQuitsOnYes) {
   ASSERT_TRUE(exit->activeSelf());
   ASSERT_TRUE(ButtonAt(exit, "Window/YesButton")->Click());
   EXPECT_TRUE(GameBootstrap::QuitRequested());
+}
+
+TEST_F(MainMenuSceneTest, SettingsOpenFromTheMenuSaveAtOnceAndEscapeClosesThem) {
+  Boot();
+  PassSplash();
+  ASSERT_TRUE(ButtonAt(Menu()->menuScreen.get(), "SettingsButton")->Click());
+  auto* settings = world->FindObjectOfType<GameSettingHandler>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(settings->settingPanel->activeSelf());
+  settings->musicSlider->SetValue(0.4f);
+  EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(PrefKeys::MusicValue, -1), 0.4f);
+  world->System<engine::Input>().KeyDown("Escape");
+  Step();
+  world->System<engine::Input>().KeyUp("Escape");
+  Step();
+  EXPECT_FALSE(settings->settingPanel->activeSelf());
+  EXPECT_TRUE(MenuShown());
 }
 
 TEST_F(MainMenuSceneTest, EveryShellTextHasATranslationInEveryLanguage) {
