@@ -126,6 +126,19 @@ TEST_F(StorePanelsTest, EscapeClosesThePanelAsItsCancelButtonThenPausesAndResume
   EXPECT_TRUE(CursorHeld());
 }
 
+// The black cover fades in game time, so a pause during the store's first moments holds it
+// up: the pause menu must be drawn over it, or the paused player sees a black screen.
+TEST_F(StorePanelsTest, PausedWhileTheStartCoverIsUpThePauseMenuShowsOverIt) {
+  ASSERT_TRUE(hub->blackCoverPanel && hub->blackCoverPanel->object()->activeInHierarchy());
+  Escape();
+  ASSERT_TRUE(hub->pausePanel->activeSelf());
+  Transform* cover = hub->blackCoverPanel->object()->transform();
+  Transform* pause = hub->pausePanel->transform();
+  while (pause && pause->parent() != cover->parent()) pause = pause->parent();
+  ASSERT_NE(pause, nullptr) << "the pause menu and the cover share a canvas";
+  EXPECT_GT(pause->GetSiblingIndex(), cover->GetSiblingIndex()) << "drawn after, so over, the cover";
+}
+
 TEST_F(StorePanelsTest, EscapeClosesOnlyTheTopPanelAndSparesOneWithoutAWayOut) {
   Object* confirmOnly = hub->cashierServicePurchasedPanel.get();
   PointerPanel::On(confirmOnly);  // no Escape action: it must be confirmed

@@ -198,11 +198,12 @@ MarketManager* AddStoreHub(engine::World& world) {
   BuildDayHud(canvas, *hub);
   BuildPricePanel(canvas, *hub);  // under the low-energy panel its refusal opens
   BuildPanels(canvas, *hub, *ui);
-  BuildPauseMenu(canvas, *hub);
   BuildAlertBanner(canvas, *hub);  // over the panels: their refusals show on top
   engine::ui::Image* cover = UIBuilder::Panel(canvas, "BlackCover", RectSpec::Fill(), Color::Black());
   cover->raycastTarget = false;
   hub->blackCoverPanel = cover;
+  // Over the cover: a pause in the first moments stops its fade, and the menu must still show.
+  BuildPauseMenu(canvas, *hub);
 
   hub->playerInteractionHandler = world.FindObjectOfType<PlayerInteractionHanlder>(true);
   hub->playerInventory = world.FindObjectOfType<Inventory>(true);
