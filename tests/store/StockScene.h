@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShellFixture.h"
 #include "content/GameLayers.h"
 #include "content/hud/StoreHud.h"
 #include "content/store/StockTemplates.h"
@@ -45,30 +46,20 @@ class FakeChallenges : public engine::ComponentT<FakeChallenges>, public IChalle
 // The whole store scene (world, stock, hub and player) opened on a temporary save folder
 // that the real loader reads, so that a test can play, close the store, and open it again
 // on what it wrote. Fixture data folders live in tests/fixtures/<name>/MobileStore.
-class StockScene : public engine::testing::SteppedTest {
+class StockScene : public ShellFixture {
  protected:
-  engine::World& SteppedWorld() override { return *world; }
-
   void SetUp() override {
-    ASSERT_FALSE(temp.path().empty());
-    engine::AppPaths::SetDataFolder(DataFolder());
-    engine::SaveQueue::Shared().SetSynchronous(true);
-    engine::PlayerPrefs::Reload();
-    engine::Log::SetEcho(false);
-    engine::Log::Clear();
+    ShellFixture::SetUp();
+    world.reset();  // each test opens the store itself, after its records are in place
     engine::Localization::Shared().SetLanguage("en");
     RegisterGameLayers();
   }
   void TearDown() override {
     world.reset();
     PlayerServices::Clear();
-    engine::SaveQueue::Shared().Flush();
-    engine::AppPaths::SetDataFolder({});
-    engine::PlayerPrefs::Reload();
-    engine::Log::SetEcho(true);
+    ShellFixture::TearDown();
   }
 
-  std::filesystem::path DataFolder() const { return temp.path() / "data"; }
   std::filesystem::path SaveFile(const std::string& base) const {
     return DataFolder() / "MobileStore" / (base + ".json");
   }
@@ -177,8 +168,6 @@ class StockScene : public engine::testing::SteppedTest {
     return all;
   }
 
-  engine::testing::TempFolder temp;
-  std::unique_ptr<engine::World> world;
   StoreHandler* store = nullptr;
   MarketManager* hub = nullptr;
   engine::Object* player = nullptr;
