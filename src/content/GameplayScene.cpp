@@ -1,6 +1,7 @@
 #include "content/GameplayScene.h"
 
 #include "app/GameplaySceneHandler.h"
+#include "content/customers/CustomerTemplates.h"
 #include "content/hud/StoreHud.h"
 #include "content/store/StockTemplates.h"
 #include "content/store/StoreWorld.h"
@@ -14,6 +15,7 @@ void BuildGameplayScene(engine::World& world) {
   handler->gameData = SharedGameData::Instance().duringGameData;
   BuildStoreWorld(world);
   AddStoreStock(world);  // the hub rebuilds the shop from the records when the scene starts
+  AddCustomers(world);
   AddStoreHub(world);  // after the world: the hub takes the player's components from it
 }
 

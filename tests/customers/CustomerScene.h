@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "checkout/CashOutManager.h"
+#include "content/customers/CustomerTemplates.h"
+#include "customers/CustomerSpawner.h"
+#include "customers/CustomerStateManager.h"
+#include "engine/platform/Random.h"
+#include "store/StockScene.h"
+
+namespace game::testing {
+
+// The whole store scene with its customers, opened on a fixture data folder.
+class CustomerScene : public StockScene {
+ protected:
+  void OpenShop(const std::string& fixture) {
+    engine::Random::Seed(seed);
+    if (!fixture.empty()) UseFixture(fixture);
+    LoadRecords();
+    world = std::make_unique<engine::World>();
+    BuildStoreWorld(*world);
+    store = AddStoreStock(*world);
+    spawner = AddCustomers(*world);
+    counter = spawner->cashOutManager.get();
+    hub = AddStoreHub(*world);
+    ASSERT_TRUE(RunUntil(2000, [&] { return store->IsStoreReady(); }));
+    // The hub's start sequence starts the spawner once the store is rebuilt.
+    ASSERT_TRUE(RunUntil(600, [&] { return spawner->HasSpawningStarted(); }));
+  }
+
+  // The customers made so far, in the order they were made.
+  std::vector<CustomerStateManager*> Customers() const {
+    std::vector<CustomerStateManager*> out;
+    for (const auto& c : spawner->createdCustomers)
+      if (c) out.push_back(c.get());
+    return out;
+  }
+  // The first customer in one of the states, or none.
+  CustomerStateManager* InState(std::initializer_list<const char*> names) const {
+    for (CustomerStateManager* c : Customers())
+      for (const char* n : names)
+        if (std::string(c->StateName()) == n) return c;
+    return nullptr;
+  }
+  int ShelfStock() const { return store->TotalProductsInAllRacks(); }
+  int HeldByCustomers() const {
+    int held = 0;
+    // A product being picked is off the shelf and not yet in the basket.
+    for (CustomerStateManager* c : Customers())
+      held += static_cast<int>(c->boughtProductsList.size()) + (c->currentProduct ? 1 : 0);
+    return held;
+  }
+
+  uint32_t seed = 7;
+  CustomerSpawner* spawner = nullptr;
+  CashOutManager* counter = nullptr;
+};
+
+}  // namespace game::testing
