@@ -6,6 +6,7 @@
 #include "content/store/StoreWorld.h"
 #include "data/SharedGameData.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/AppPaths.h"
+#include "player/PlayerInteractionHanlder.h"
 #include "store/StoreHandler.h"
 #include "support/Stepping.h"
 
@@ -129,4 +131,56 @@ TEST_F(StoreWorldTest, ABoxThrownAtTheBinFallsIntoItsOpeningAndStaysWithinReach)
   // Aimed at from the front, the bin is what the aim finds.
   ASSERT_TRUE(Physics::Raycast(eye - Vector3(0, 1.1f, 0), {0, 0, -1}, hit, 3.0f));
   EXPECT_EQ(hit.collider->object(), bin);
+}
+
+namespace {
+
+// Walks the player towards `target` on the ground the way a player does, facing it and
+// holding the stick forward; true once within a hand's breadth of it.
+bool WalkTo(World& world, Object* player, Vector3 target, float maxSeconds = 12) {
+  auto& input = world.System<Input>();
+  const auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+  const bool reached = engine::testing::RunUntil(world, static_cast<int>(maxSeconds * 60), [&] {
+    const Vector3 to = flat(target) - flat(player->transform()->position());
+    if (glm::length(to) < 0.2f) return true;
+    player->transform()->SetRotation(math::LookRotation(glm::normalize(to)));
+    input.SetVirtualAxis("Vertical", 1);
+    return false;
+  });
+  input.SetVirtualAxis("Vertical", 0);
+  world.Step(1 / 60.f);
+  return reached;
+}
+
+std::string Where(Object* player) {
+  const Vector3 p = player->transform()->position();
+  return "stopped at " + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z);
+}
+
+}  // namespace
+
+// The boxes of every order arrive on the sidewalk: the player walks from the spawn point out
+// of the door, to each delivery point and the kerb, and back in.
+TEST_F(StoreWorldTest, ThePlayerWalksOutOfTheDoorToTheDeliveryPointsAndBackIn) {
+  Object* player = world.Find(names::kPlayer);
+  engine::testing::StepFrames(world, 30);
+  const Vector3 entry = world.Find(names::kStoreEntryPoint)->transform()->position();
+  // The sign over the way stays what the aim finds from inside the door.
+  Object* sign = world.Find(names::kShopSign);
+  const Vector3 eye = entry + Vector3(0, 1.62f, 0.6f);
+  RaycastHit hit;
+  const uint32_t aimLayers = player->GetComponent<game::PlayerInteractionHanlder>()->interactLayer.value;
+  ASSERT_TRUE(Physics::Raycast(eye, glm::normalize(sign->transform()->position() - eye), hit, 2.0f, aimLayers));
+  EXPECT_EQ(hit.collider->object(), sign);
+  const Vector3 outside = entry + Vector3(0, 0, -1.8f);
+  std::vector<Vector3> route{entry, outside};
+  for (int i = 0; i < 3; ++i)
+    route.push_back(world.Find(Indexed(names::kDeliveryPoints, "DeliveryPoint", i))->transform()->position());
+  route.push_back({1.6f, 0, -7.9f});  // at the kerb
+  route.insert(route.end(), {outside, entry, world.Find(names::kPlayerSpawnPoint)->transform()->position()});
+  for (size_t i = 0; i < route.size(); ++i) {
+    SCOPED_TRACE("leg " + std::to_string(i));
+    ASSERT_TRUE(WalkTo(world, player, route[i])) << Where(player);
+    EXPECT_NEAR(player->transform()->position().y, 0.92f, 0.1f) << "on the ground, " << Where(player);
+  }
 }

@@ -89,7 +89,12 @@ void BuildShopSign(engine::Object* shop) {
   engine::Object* closed = SignFace(sign, "ClosedSign", "<color=#C62828>CLOSED</color>", &closedOutline);
   engine::Object* open = SignFace(sign, "OpenSign", "<color=#2E7D32>OPEN</color>", &openOutline);
   open->SetActive(false);
-  sign->AddComponent<engine::BoxCollider>()->SetSize({0.9f, 0.36f, 0.08f});
+  // It hangs in the doorway where everyone coming in sees it, below the height of a
+  // walking body: its box only catches the aim (a trigger), so the player, the customers
+  // and a thrown box pass under or through it.
+  auto* box = sign->AddComponent<engine::BoxCollider>();
+  box->SetSize({0.9f, 0.36f, 0.08f});
+  box->SetTrigger(true);
   auto* interactable = sign->AddComponent<ShopSignInteractable>();
   interactable->shopClosedSign = closed;
   interactable->shopOpenSign = open;

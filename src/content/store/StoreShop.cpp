@@ -39,6 +39,9 @@ void BuildWalls(engine::Object* shop) {
   Part(door, "FrameLeft", PrimitiveKind::Box, {-0.95f, 1.15f, 0}, {0.1f, 2.3f, 0.26f}, kFrame);
   Part(door, "FrameRight", PrimitiveKind::Box, {0.95f, 1.15f, 0}, {0.1f, 2.3f, 0.26f}, kFrame);
   Part(door, "Leaf", PrimitiveKind::Box, {-0.45f, 1.15f, 0.5f}, {0.04f, 2.2f, 0.9f}, Hex(0xBFE3F2, 0.35f));
+  // The floor under the door, between the shop floor and the sidewalk: nothing dropped
+  // in the doorway falls through the wall's footprint.
+  Ground(door, "Threshold", {0, -0.05f, 0}, {1.8f, 0.1f, 0.2f}, Hex(0x8A8178));
   Part(door, "Mat", PrimitiveKind::Box, {0, 0.005f, 0.9f}, {1.6f, 0.01f, 0.9f}, Hex(0x6B4F3A))->castShadows = false;
 }
 
