@@ -1,8 +1,12 @@
 #include "content/hud/SettingsPanel.h"
 
 #include "app/GameSettingHandler.h"
+#include "content/hud/LanguagePanel.h"
+#include "content/menu/LanguageFlags.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/World.h"
+#include "engine/platform/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
@@ -42,10 +46,28 @@ void LinkButton(engine::Object* window, const char* name, float x, const char* t
   button->object()->SetActive(!link.empty());
 }
 
+// The language row: the current language's flag and name on a button that opens the
+// language panel (built after the settings, so that it lies over them).
+void LanguageRow(engine::Object* canvas, engine::Object* window, float y) {
+  menu::TermLabel(window, "LanguageLabel", Row(-250, y, 300, 70), "Settings.Language", 40, Palette::Ink(),
+                  engine::ui::TextAlignment::Left());
+  engine::ui::Button* button =
+      menu::MenuButton(window, "LanguageButton", Row(130, y, 460, 90), "Language.Name", Palette::Teal(), 36);
+  menu::LanguageFlags::Register();
+  engine::ui::Image* flag = UIBuilder::Panel(button->object(), "Flag", RectSpec::At({0, 0.5f}, {16, 0}, {90, 60}),
+                                             engine::Color::White(), 0,
+                                             menu::LanguageFlags::SpriteFor(engine::Localization::Shared().currentLanguage()));
+  flag->raycastTarget = false;
+  engine::Object* panel = BuildLanguagePanel(canvas, flag);
+  menu::OnClick(button, [ref = Ref<engine::Object>(panel)] {
+    if (ref) ref->SetActive(true);
+  });
+}
+
 }  // namespace
 
 GameSettingHandler* BuildSettingsPanel(engine::Object* canvas, PlayerController* player) {
-  engine::Object* window = menu::Dialog(canvas, "SettingPanel", {960, 720});
+  engine::Object* window = menu::Dialog(canvas, "SettingPanel", {960, 820});
   engine::Object* layer = window->parent();
   menu::TermLabel(window, "Title", RectSpec::TopBand(36, 90, 120), "Settings.Title", 56, Palette::DeepTeal());
 
@@ -67,6 +89,7 @@ GameSettingHandler* BuildSettingsPanel(engine::Object* canvas, PlayerController*
   PointerPanel::On(layer, [ref = Ref<GameSettingHandler>(handler)] {
     if (ref) ref->OnClickCloseSetting();
   });
+  LanguageRow(canvas, window, -520);
   return handler;
 }
 
