@@ -124,7 +124,6 @@ bool Localization::Has(std::string_view term) const {
   return table && table->find(term) != table->end();
 }
 
-<<<<<<< Updated upstream
 std::string Localization::Format(std::string_view term, const std::vector<TextArg>& args) const {
   return FormatPattern(Get(term), args);
 }
@@ -144,13 +143,11 @@ std::string Localization::FormatPattern(std::string_view pattern, const std::vec
     }
   }
   return out;
-=======
 std::string Localization::GetIn(std::string_view language, std::string_view term) const {
   const auto table = tables_.find(language);
   if (table == tables_.end()) return {};
   const auto it = table->second.find(term);
   return it == table->second.end() ? std::string() : it->second;
->>>>>>> Stashed changes
 }
 
 }  // namespace engine

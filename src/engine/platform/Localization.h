@@ -36,18 +36,15 @@ class Localization {
   // logged once per language and term (texts are looked up every frame).
   std::string Get(std::string_view term) const;
   bool Has(std::string_view term) const;
-<<<<<<< Updated upstream
   // The translation of `term` with "{0}", "{1}"... filled in with the arguments in order
   // (term arguments translated too). A number in braces with no argument, or anything else
   // in braces, stays as written; what an argument holds is never filled in again.
   std::string Format(std::string_view term, const std::vector<TextArg>& args) const;
   // The same for a fixed pattern ("{0} {1}") that is not itself a term.
   std::string FormatPattern(std::string_view pattern, const std::vector<TextArg>& args) const;
-=======
   // The translation in another language (a language's own name on its button); empty when
   // that language or term is missing. Logs nothing.
   std::string GetIn(std::string_view language, std::string_view term) const;
->>>>>>> Stashed changes
 
   Event<> onLanguageChanged;
 
