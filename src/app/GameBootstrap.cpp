@@ -10,7 +10,10 @@
 #include "data/SharedGameData.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "data/PrefKeys.h"
 
 namespace game {
 
@@ -27,6 +30,9 @@ bool GameBootstrap::Start(engine::World& world) {
     return false;
   }
   *data.duringGameData = DuringGameData{};
+  // The first screen already speaks the language the player chose last time.
+  if (const std::string language = engine::PlayerPrefs::GetString(PrefKeys::Language); !language.empty())
+    engine::Localization::Shared().SetLanguage(language);
   // Known before the first screen, so that the player is told at once.
   if (const std::string problem = SaveFolder::CheckUsable(SaveFolder::kDefaultFolderName); !problem.empty())
     SaveProblems::SetFolderUnusable(problem);

@@ -1,6 +1,8 @@
 #include "app/SelectLangUIHelper.h"
 
+#include "data/PrefKeys.h"
 #include "engine/core/Object.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Localization.h"
 
 namespace game {
@@ -34,7 +36,9 @@ void SelectLangUIHelper::OnClick() {
   // The service raises the change notification itself (and nothing when the language is
   // already current), so the texts are translated once per switch.
   engine::Localization::Shared().SetLanguage(language);
-  if (engine::Localization::Shared().currentLanguage() == language) SetSelectedSprite();
+  if (engine::Localization::Shared().currentLanguage() != language) return;
+  engine::PlayerPrefs::SetString(PrefKeys::Language, language);
+  SetSelectedSprite();
 }
 
 void SelectLangUIHelper::SetSelectedSprite() {

@@ -10,7 +10,7 @@
 namespace game {
 
 // One button of the language panel. A click switches the localisation service to the
-// button's language; every translated text on screen (labels, the day header, panels that
+// button's language and keeps the choice for the next start; every translated text on screen (labels, the day header, panels that
 // are open) redraws itself from the service's change notification, which the store's
 // screen manager passes on as its onLanguageUpdate.
 //

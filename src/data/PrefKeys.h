@@ -17,6 +17,7 @@ struct PrefKeys {
   static constexpr const char* MusicValue = "musicValue";
   static constexpr const char* SensitivityValue = "sensitivityValue";
   static constexpr const char* RateUsShown = "RateUsShown";
+  static constexpr const char* Language = "language";  // the chosen language's code
   static constexpr const char* AppOpenIsDone = "AppOpenisDone";
   static constexpr const char* BannerIsDone = "BannerisDone";
   static constexpr const char* InterIsDone = "interIsDone";

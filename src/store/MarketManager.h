@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +202,8 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   void ShowAlertMessage(const std::string& alertText, const engine::Color& alertColor);
   void HideAlertMessage();
   void ShowObjectivePanel(const std::string& headerText, const std::string& objectiveText, bool animate);
+  // The same from terms: the panel follows a language change while it shows them.
+  void ShowObjectiveTerms(const std::string& headerTerm, const std::string& objectiveTerm, bool animate);
   void ShowHiddenObjectivePanel(const std::string& headerText, const std::string& objectiveText);
   void HideObjectivePanel();
   engine::Routine HideTickRotuine();
@@ -307,6 +311,9 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   void ShowRewarded(void (MarketManager::*reward)(), const char* what);
   void CloseOrderingComputer();
   void ShowDayObjective(const char* messageTerm);
+  // The objective's texts in the language just chosen, when the panel shows terms.
+  void TranslateObjectivePanel();
+  void SlideObjectivePanel(std::function<std::pair<std::string, std::string>()> texts, bool noText, bool animate);
   void FadeMusic(float to);
   void ClosePricePanel();
   void SaveConfirmedPrice();
@@ -316,6 +323,7 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   engine::TweenHandle cashFlyIn_, energyFlyIn_, musicFade_;
   bool homeReported_ = false;
   engine::Event<>::Id languageSub_ = 0;
+  std::pair<std::string, std::string> objectiveTerms_;  // header and text terms, when shown from terms
   bool unnamedProductLogged_ = false;
 };
 

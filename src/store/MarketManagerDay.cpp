@@ -52,7 +52,10 @@ void MarketManager::OnEnable() {
   UIManager* ui = object()->GetComponent<UIManager>();
   if (!ui) ui = UIManager::instance;
   if (!ui) return;
-  languageSub_ = ui->onLanguageUpdate.Subscribe([this] { UpdateDayTextHeader(); });
+  languageSub_ = ui->onLanguageUpdate.Subscribe([this] {
+    UpdateDayTextHeader();
+    TranslateObjectivePanel();
+  });
 }
 
 void MarketManager::OnDisable() {
@@ -66,9 +69,7 @@ void MarketManager::UpdateDayTextHeader() {
   SetText(currentDayHeader, Tr("Screen.DayText") + " " + HelperStringFloat::GetNormalString(currentDay));
 }
 
-void MarketManager::ShowDayObjective(const char* messageTerm) {
-  ShowObjectivePanel(Tr("Objective.AlertText"), Tr(messageTerm), true);
-}
+void MarketManager::ShowDayObjective(const char* messageTerm) { ShowObjectiveTerms("Objective.AlertText", messageTerm, true); }
 
 void MarketManager::CheckTutorial() {
   // Until the guided first day exists every store starts as one whose tutorial was played.

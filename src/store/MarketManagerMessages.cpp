@@ -42,16 +42,41 @@ void MarketManager::HideAlertMessage() {
   alertMessage->transform()->SetLocalScale({0, 0, 0});
 }
 
+namespace {
+std::string TermText(const std::string& term) { return engine::Localization::Shared().Get(term); }
+}  // namespace
+
 void MarketManager::ShowObjectivePanel(const std::string& headerText, const std::string& objectiveText, bool animate) {
+  objectiveTerms_ = {};
+  SlideObjectivePanel([headerText, objectiveText] { return std::make_pair(headerText, objectiveText); },
+                      objectiveText.empty(), animate);
+}
+
+void MarketManager::ShowObjectiveTerms(const std::string& headerTerm, const std::string& objectiveTerm, bool animate) {
+  objectiveTerms_ = {headerTerm, objectiveTerm};
+  // Translated when the texts are put up, so a language chosen while the panel slides counts.
+  SlideObjectivePanel([headerTerm, objectiveTerm] { return std::make_pair(TermText(headerTerm), TermText(objectiveTerm)); },
+                      objectiveTerm.empty(), animate);
+}
+
+void MarketManager::TranslateObjectivePanel() {
+  if (objectiveTerms_.second.empty()) return;
+  if (objectiveHeader) objectiveHeader->text = TermText(objectiveTerms_.first);
+  if (objectiveDescriptionText) objectiveDescriptionText->text = TermText(objectiveTerms_.second);
+}
+
+void MarketManager::SlideObjectivePanel(std::function<std::pair<std::string, std::string>()> texts, bool noText,
+                                        bool animate) {
   if (objectivePanel) objectivePanel->SetActive(true);
   engine::Transform* panel = objectiveRect ? objectiveRect->transform() : nullptr;
-  if (objectiveText.empty()) {
+  if (noText) {
     if (panel) engine::Tweens::LocalMove(panel, objPanelStartLocalPos, 0.1f);
     return;
   }
   engine::Ref<engine::ui::Text> header = objectiveHeader;
   engine::Ref<engine::ui::Text> description = objectiveDescriptionText;
-  auto setTexts = [header, description, headerText, objectiveText] {
+  auto setTexts = [header, description, texts] {
+    const auto [headerText, objectiveText] = texts();
     if (header) header->text = headerText;
     if (description) description->text = objectiveText;
   };

@@ -3,7 +3,6 @@
 #include "app/AudioManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "engine/platform/Localization.h"
 #include "player/PlayerServices.h"
 #include "store/GameClockHandler.h"
 #include "store/MarketManager.h"
@@ -73,8 +72,7 @@ void ShopSignInteractable::RefuseAfterDayEnd() {
   MarketManager* hub = MarketManager::instance;
   if (!hub) return;
   const char* message = hub->CustomerAtCounter() ? "StoreMsg.DealCustomers" : "StoreMsg.CanDayEnd";
-  const engine::Localization& loc = engine::Localization::Shared();
-  hub->ShowObjectivePanel(loc.Get("Objective.AlertText"), loc.Get(message), true);
+  hub->ShowObjectiveTerms("Objective.AlertText", message, true);
 }
 
 void ShopSignInteractable::ManualShopClose() {
@@ -122,8 +120,7 @@ void ShopSignInteractable::OnShopClosed() {
   GameClockHandler* clock = Clock();
   MarketManager* hub = MarketManager::instance;
   if (!hub || !clock || !clock->IsDayStarted || clock->IsDayEnded) return;
-  const engine::Localization& loc = engine::Localization::Shared();
-  hub->ShowObjectivePanel(loc.Get("Objective.AlertText"), loc.Get("StoreMsg.OpenTheStore"), true);
+  hub->ShowObjectiveTerms("Objective.AlertText", "StoreMsg.OpenTheStore", true);
 }
 
 void ShopSignInteractable::MakeTutorialPart() {

@@ -6,6 +6,11 @@
 #include "app/AnalyticsService.h"
 #include "app/AudioManager.h"
 #include "app/GameSettingHandler.h"
+#include "app/SelectLangUIHelper.h"
+#include "data/PrefKeys.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "content/GameLayers.h"
 #include "content/LastingServices.h"
 #include "content/hud/StoreHud.h"
@@ -194,6 +199,57 @@ TEST_F(StorePanelsTest, SettingsOpenOverThePauseMenuTurnThePlayerAndEscapeGoesBa
   Escape();
   EXPECT_FALSE(hub->pausePanel->activeSelf());
   EXPECT_TRUE(Walks());
+}
+
+// The language row of the open settings opens the language panel; a card switches every text
+// on screen at once (the day header behind, the settings still open), keeps the choice for the
+// next start, and Escape leaves the language panel for the settings it came from.
+TEST_F(StorePanelsTest, ALanguageCardTranslatesEveryOpenTextAtOnceAndIsKept) {
+  Localization& loc = Localization::Shared();
+  loc.SetLanguage("en");
+  Frames(1);
+  Escape();
+  TapOn(hub->pausePanel->Child("Window/SettingsButton"));
+  auto* settings = world.FindObjectOfType<GameSettingHandler>();
+  ASSERT_TRUE(settings && settings->settingPanel->activeSelf());
+  auto text = [&](Object* root, const char* path) { return root->Child(path)->GetComponent<ui::Text>()->text; };
+  EXPECT_EQ(text(settings->settingPanel.get(), "Window/Title"), "Settings");
+  const std::string day = std::to_string(hub->currentDay);
+  ASSERT_EQ(hub->currentDayHeader->text, "Day " + day);
+
+  TapOn(settings->settingPanel->Child("Window/LanguageButton"));
+  Object* panel = world.Find("LanguagePanel");
+  ASSERT_TRUE(panel && panel->activeSelf());
+  std::vector<std::string> names;
+  for (const std::string& code : loc.languages()) {
+    Object* card = panel->Child("Window/Lang_" + code);
+    ASSERT_NE(card, nullptr) << code;
+    names.push_back(text(card, "Name"));
+    EXPECT_EQ(card->GetComponent<SelectLangUIHelper>()->selected(), code == "en") << code;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Deutsch", "English", "Français"})) << "each in its own words";
+
+  TapOn(panel->Child("Window/Lang_de"));
+  EXPECT_EQ(loc.currentLanguage(), "de");
+  EXPECT_EQ(hub->currentDayHeader->text, "Tag " + day) << "the header behind the panels";
+  EXPECT_EQ(text(settings->settingPanel.get(), "Window/Title"), "Einstellungen") << "an open panel";
+  EXPECT_EQ(text(panel, "Window/Title"), "Sprache wählen");
+  EXPECT_EQ(text(settings->settingPanel.get(), "Window/LanguageButton/Text"), "Deutsch");
+  EXPECT_TRUE(panel->Child("Window/Lang_de")->GetComponent<SelectLangUIHelper>()->selected());
+  EXPECT_FALSE(panel->Child("Window/Lang_en")->GetComponent<SelectLangUIHelper>()->selected());
+  EXPECT_EQ(text(hub->pausePanel.get(), "Window/SettingsButton/Text"), loc.Get("Pause.Settings"));
+  EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::Language), "de") << "kept for the next start";
+
+  Escape();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_TRUE(settings->settingPanel->activeSelf()) << "back to the settings it was opened from";
+  Escape();
+  Escape();
+  Frames(120);
+  EXPECT_EQ(hub->objectiveDescriptionText->text, loc.Get("StoreMsg.OpenTheStore")) << "the objective put up meanwhile";
+  EXPECT_NE(loc.Get("StoreMsg.OpenTheStore"), loc.GetIn("en", "StoreMsg.OpenTheStore"));
+  loc.SetLanguage("en");
+  EXPECT_EQ(hub->objectiveDescriptionText->text, loc.Get("StoreMsg.OpenTheStore")) << "and again when shown";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::string OwnName(const std::string& code) {
 }
 
 void LanguageCard(engine::Object* window, const std::string& code, float x, engine::ui::Image* flagIcon) {
-  engine::ui::Image* card = UIBuilder::Panel(window, "Lang_" + code, RectSpec::At({0.5f, 0.5f}, {x, -10}, {kCardWidth, 260}),
+  engine::ui::Image* card = UIBuilder::Panel(window, "Lang_" + code, RectSpec::At({0.5f, 0.5f}, {x, -35}, {kCardWidth, 260}),
                                              engine::Color::White(), 28);
   auto* button = card->object()->AddComponent<engine::ui::Button>();
   button->targetGraphic = card;
@@ -48,7 +48,7 @@ engine::Object* BuildLanguagePanel(engine::Object* canvas, engine::ui::Image* fl
   menu::LanguageFlags::Register();
   const std::vector<std::string> languages = engine::Localization::Shared().languages();
   const float rowWidth = static_cast<float>(languages.size()) * (kCardWidth + kCardGap) - kCardGap;
-  engine::Object* window = menu::Dialog(canvas, "LanguagePanel", {std::max(rowWidth + 120, 900.0f), 560});
+  engine::Object* window = menu::Dialog(canvas, "LanguagePanel", {std::max(rowWidth + 120, 900.0f), 500});
   engine::Object* layer = window->parent();
   menu::TermLabel(window, "Title", RectSpec::TopBand(36, 90, 120), "Language.Title", 56, Palette::DeepTeal());
   float x = -rowWidth / 2 + kCardWidth / 2;

@@ -143,6 +143,8 @@ std::string Localization::FormatPattern(std::string_view pattern, const std::vec
     }
   }
   return out;
+}
+
 std::string Localization::GetIn(std::string_view language, std::string_view term) const {
   const auto table = tables_.find(language);
   if (table == tables_.end()) return {};
