@@ -29,8 +29,8 @@ void ShopSignInteractable::Awake() {
 
 void ShopSignInteractable::Start() {
   currentOutline = closedSignOutline;
-  IStoreOpenState* store = FindPartner(object()->world(), shopHandler);
-  isShopOpen = store && store->IsStoreOpen();
+  StoreHandler* store = Store();
+  isShopOpen = store && store->isStoreOpen;
 }
 
 void ShopSignInteractable::VisitRefs(engine::RefVisitor& v) {
@@ -82,7 +82,12 @@ void ShopSignInteractable::ManualShopClose() {
 
 void ShopSignInteractable::SetStoreOpen(bool open) {
   isShopOpen = open;
-  if (IStoreOpenState* store = FindPartner(object()->world(), shopHandler)) store->SetStoreOpen(open);
+  if (StoreHandler* store = Store()) store->isStoreOpen = open;
+}
+
+StoreHandler* ShopSignInteractable::Store() {
+  if (!shopHandler) shopHandler = StoreHandler::Current(object()->world());
+  return shopHandler.get();
 }
 
 engine::Routine ShopSignInteractable::ShopStatus() {

@@ -5,16 +5,17 @@
 #include "engine/scene/Outline.h"
 #include "player/IInteractable.h"
 #include "player/IShowOutLine.h"
-#include "store/StorePartners.h"
+#include "store/StoreHandler.h"
 
 namespace game {
 
 // The sign on the shop's door: used, it turns between open and closed, and its first use
 // of the day starts the clock. Once the day is over it stays closed and tells the player
-// what is left to do before the day's summary.
+// what is left to do before the day's summary. The shop's open state it turns is the
+// store component's `isStoreOpen` (its own `shopHandler`, else the running store's).
 class ShopSignInteractable : public engine::ComponentT<ShopSignInteractable>, public IInteractable, public IShowOutLine {
  public:
-  engine::Ref<IStoreOpenState> shopHandler;
+  engine::Ref<StoreHandler> shopHandler;
   engine::Ref<engine::Outline> openSignOutline;
   engine::Ref<engine::Outline> closedSignOutline;
   bool isShopOpen = false;
@@ -41,6 +42,7 @@ class ShopSignInteractable : public engine::ComponentT<ShopSignInteractable>, pu
 
  private:
   void SetStoreOpen(bool open);
+  StoreHandler* Store();
   void RefuseAfterDayEnd();
 };
 

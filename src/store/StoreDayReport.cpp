@@ -44,8 +44,8 @@ nlohmann::ordered_json StoreDayReport() {
   nlohmann::ordered_json r;
   r["clock"] = ClockReport(hub->gameClockHandler.get());
   r["day"] = hub->currentDay;
-  const ShopSignInteractable* sign = hub->shopSignInteractable.get();
-  r["shopOpen"] = sign ? nlohmann::ordered_json(sign->isShopOpen) : nlohmann::ordered_json(nullptr);
+  const StoreHandler* store = hub->petStore.get();
+  r["shopOpen"] = store ? nlohmann::ordered_json(store->isStoreOpen) : nlohmann::ordered_json(nullptr);
   nlohmann::ordered_json t;
   t["satisfiedCustomer"] = hub->satisfiedCustomer;
   t["income"] = engine::FloatForJson(hub->incomeValue);

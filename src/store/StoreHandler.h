@@ -42,6 +42,8 @@ class FurnitureManager;
 // runs right after this rebuild.
 class StoreHandler : public engine::ComponentT<StoreHandler>, public IOrderingStore {
  public:
+  // Whether the shop is open to customers: the shop sign turns it (and the day's end
+  // closes it through the sign); the customer spawner and the cart read it.
   bool isStoreOpen = false;
   engine::Ref<engine::Transform> playerSpawnPoint, storeEnterPoint;
   std::vector<engine::Ref<engine::Transform>> deliveryPointsList;

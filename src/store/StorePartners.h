@@ -97,14 +97,6 @@ class ICounterQueue {
   virtual bool HasCustomerAtCounter() const = 0;
 };
 
-// The store's open state (`isStoreOpen` of the store component), which the customers read.
-class IStoreOpenState {
- public:
-  virtual ~IStoreOpenState() = default;
-  virtual bool IsStoreOpen() const = 0;
-  virtual void SetStoreOpen(bool open) = 0;
-};
-
 // The partner in `slot`, or else the first active component of the scene that implements
 // T (remembered in `slot`); null when the scene has none.
 template <class T>

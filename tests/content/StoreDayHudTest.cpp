@@ -5,6 +5,7 @@
 
 #include "content/GameLayers.h"
 #include "content/hud/StoreHud.h"
+#include "content/store/StockTemplates.h"
 #include "content/store/StoreNames.h"
 #include "content/store/StoreWorld.h"
 #include "data/SharedGameData.h"
@@ -44,6 +45,7 @@ class StoreDayHudTest : public ::testing::TestWithParam<engine::Vector2> {
     world.System<engine::Screen>().SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     RegisterGameLayers();
     BuildStoreWorld(world);
+    AddStoreStock(world);
     hub = AddStoreHub(world);
     Run(3);
   }
@@ -92,14 +94,18 @@ TEST_P(StoreDayHudTest, TheSignTheDayEndTheSummaryAndTheNextDayFromTheScreen) {
   EXPECT_EQ(hub->currentDayHeader->text, "Day 0");
   EXPECT_TRUE(OnScreen(Find("StoreHudCanvas/DayHeader")));
 
+  ASSERT_NE(hub->petStore.get(), nullptr);
+  EXPECT_FALSE(hub->petStore->isStoreOpen);
   sign->InteractionLogic();
   Run(0.5f);
   EXPECT_TRUE(sign->shopOpenSign->activeSelf());
   EXPECT_FALSE(sign->shopClosedSign->activeSelf());
+  EXPECT_TRUE(hub->petStore->isStoreOpen) << "the sign opens the store the customers come to";
   clock->timeScale = 40;
   ASSERT_TRUE(engine::testing::RunUntil(world, 100000, [clock] { return clock->IsDayEnded; }, 0.02f));
   Run(0.5f);
   EXPECT_TRUE(sign->shopClosedSign->activeSelf()) << "the day's end turns the sign to closed";
+  EXPECT_FALSE(hub->petStore->isStoreOpen);
 
   engine::Object* dayEnd = Find("StoreHudCanvas/DayEndButton");
   ASSERT_TRUE(dayEnd->activeSelf());

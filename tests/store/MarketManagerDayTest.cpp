@@ -10,18 +10,12 @@
 namespace game::testing {
 namespace {
 
-// The store's open state and its customers, as the shop sign and the summary read them.
-class FakeStore : public engine::ComponentT<FakeStore>,
-                  public IStoreOpenState,
-                  public ICustomerSpawner,
-                  public ICounterQueue {
+// The store's customers, as the shop sign and the summary read them.
+class FakeStore : public engine::ComponentT<FakeStore>, public ICustomerSpawner, public ICounterQueue {
  public:
-  bool open = false;
   int inShop = 0;
   bool atCounter = false;
   int spawningStarted = 0;
-  bool IsStoreOpen() const override { return open; }
-  void SetStoreOpen(bool o) override { open = o; }
   void SetStopCustomer(bool) override {}
   int CustomerWentToshopCount() const override { return inShop; }
   void StartSpawning() override { ++spawningStarted; }
@@ -33,7 +27,9 @@ class DayTest : public StoreHubFixture {
   // A store with a shop sign, on day `day` of the store-wide record.
   void MakeStore(int day, float cash = 100) {
     record().storeDayCount = day;
-    store = world.CreateObject("Store")->AddComponent<FakeStore>();
+    engine::Object* storeObject = world.CreateObject("Store");
+    petStore = storeObject->AddComponent<StoreHandler>();
+    store = storeObject->AddComponent<FakeStore>();
     sign = world.CreateObject("ShopSign")->AddComponent<ShopSignInteractable>();
     MakeHub(cash, 10);
     clock = hub->gameClockHandler.get();
@@ -48,6 +44,7 @@ class DayTest : public StoreHubFixture {
   bool SummaryShown() const { return hub->dayEndPanel->activeSelf(); }
   std::string Objective() const { return hub->objectiveDescriptionText->text; }
 
+  StoreHandler* petStore = nullptr;
   FakeStore* store = nullptr;
   ShopSignInteractable* sign = nullptr;
   GameClockHandler* clock = nullptr;
@@ -69,7 +66,7 @@ TEST_F(DayTest, TheSignOpensTheShopAndStartsTheClockWhichClosingDoesNotStop) {
   MakeStore(1);
   sign->InteractionLogic();
   Run(0.5f);
-  EXPECT_TRUE(store->open);
+  EXPECT_TRUE(petStore->isStoreOpen);
   EXPECT_TRUE(sign->isShopOpen);
   EXPECT_TRUE(clock->clockOnce);
   const float running = clock->elapsedTime;
@@ -77,7 +74,7 @@ TEST_F(DayTest, TheSignOpensTheShopAndStartsTheClockWhichClosingDoesNotStop) {
 
   sign->InteractionLogic();
   Run(0.5f);
-  EXPECT_FALSE(store->open);
+  EXPECT_FALSE(petStore->isStoreOpen);
   EXPECT_TRUE(clock->clockOnce) << "closing the shop does not stop the clock";
   EXPECT_GT(clock->elapsedTime, running);
   Run(1.6f);
@@ -88,7 +85,7 @@ TEST_F(DayTest, TheDayEndsClosesTheShopAndSavesTheNextDayNumber) {
   MakeStore(4);
   sign->InteractionLogic();
   RunToDayEnd();
-  EXPECT_FALSE(store->open);
+  EXPECT_FALSE(petStore->isStoreOpen);
   EXPECT_FALSE(sign->isShopOpen);
   EXPECT_EQ(hub->currentDay, 5);
   EXPECT_EQ(record().storeDayCount, 5);
@@ -124,7 +121,7 @@ TEST_F(DayTest, TheSignCannotReopenTheShopOnceTheDayIsOver) {
     store->atCounter = c.atCounter;
     sign->InteractionLogic();
     Run(1.6f);
-    EXPECT_FALSE(store->open);
+    EXPECT_FALSE(petStore->isStoreOpen);
     EXPECT_FALSE(sign->isShopOpen);
     EXPECT_FALSE(clock->clockOnce);
     EXPECT_EQ(Objective(), Term(c.message));
@@ -211,7 +208,7 @@ TEST_F(DayTest, ANewDayResetsTheTalliesAndStartsAReadyMorning) {
 
   sign->InteractionLogic();  // the new day's first turn of the sign opens the shop again
   Run(0.5f);
-  EXPECT_TRUE(store->open);
+  EXPECT_TRUE(petStore->isStoreOpen);
   EXPECT_TRUE(clock->clockOnce);
 }
 
