@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "checkout/PayWithCardTutorial.h"
+#include "checkout/PayWithCashTutorial.h"
 #include "data/CounterCustomerDataSO.h"
 #include "data/CurrencyData.h"
 #include "engine/core/Component.h"
@@ -81,8 +83,8 @@ class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounte
   engine::Ref<engine::Object> oneCentCoin, fiveCentCoin, tenCentCoin, twentyFiveCentCoin, fiftyCentCoin,
       oneDollarBill, fiveDollarBill, tenDollarBill, twentyDollarBill, fiftyDollarBill;
   int32_t integerChangeValue = 0, integerLastChangeValue = 0;
-  // The payment tutorial hands (PayWithCardTutorial, PayWithCashTutorial).
-  engine::Ref<engine::Component> payWithCardTutorial, payWithCashTutorial;
+  engine::Ref<PayWithCardTutorial> payWithCardTutorial;
+  engine::Ref<PayWithCashTutorial> payWithCashTutorial;
   std::vector<CurrencyData> currencyList;
   bool playHappy = false;
   float cashDifference = 0;

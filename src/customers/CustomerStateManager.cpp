@@ -21,6 +21,9 @@ constexpr float kExactLeg = 0.05f;
 constexpr float kReplanShift = 0.05f;
 // How far from the mesh a destination may lie and still be walked to.
 constexpr float kSampleReach = 1.5f;
+// A destination further than this from the mesh is under something (furniture on a stand):
+// reaching the nearest point of the mesh is not reaching it.
+constexpr float kCoveredDestination = 0.25f;
 
 float Flat(const engine::Vector3& a, const engine::Vector3& b) {
   return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
@@ -279,13 +282,14 @@ CustomerStateManager::Leg CustomerStateManager::WalkAlongPath(const engine::Vect
     legPlanned_ = true;
   }
   const float dist = Flat(transform()->position(), legReach_);
-  if (dist <= arriveDistance) return Leg::Arrived;
+  const bool covered = Flat(legReach_, target) > kCoveredDestination;
+  if (dist <= arriveDistance && !covered) return Leg::Arrived;
   // The last millimetres onto a stand: the agent has come to rest at its path's end.
-  if (exact && dist <= kExactLeg && agent->remainingDistance() <= kExactLeg) {
+  if (exact && !covered && dist <= kExactLeg && agent->remainingDistance() <= kExactLeg) {
     transform()->SetPosition(legReach_);
     return Leg::Arrived;
   }
-  const bool endsShort = !planned || !agent->hasPath() ||
+  const bool endsShort = !planned || !agent->hasPath() || (covered && dist <= std::max(arriveDistance, 0.1f)) ||
                          (agent->pathStatus() != engine::NavMeshPathStatus::PathComplete &&
                           agent->remainingDistance() <= std::max(arriveDistance, 0.1f));
   switch (watchdog.Watch(dist, endsShort, DeltaTime())) {

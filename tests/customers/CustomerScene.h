@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace game::testing {
 // The whole store scene with its customers, opened on a fixture data folder.
 class CustomerScene : public StockScene {
  protected:
-  void OpenShop(const std::string& fixture) {
+  // `beforeStart` runs once the scene is built and before its first frame (the spawner
+  // starts with the hub's start sequence).
+  void OpenShop(const std::string& fixture, const std::function<void()>& beforeStart = {}) {
     engine::Random::Seed(seed);
     if (!fixture.empty()) UseFixture(fixture);
     LoadRecords();
@@ -24,6 +27,7 @@ class CustomerScene : public StockScene {
     spawner = AddCustomers(*world);
     counter = spawner->cashOutManager.get();
     hub = AddStoreHub(*world);
+    if (beforeStart) beforeStart();
     ASSERT_TRUE(RunUntil(2000, [&] { return store->IsStoreReady(); }));
     // The hub's start sequence starts the spawner once the store is rebuilt.
     ASSERT_TRUE(RunUntil(600, [&] { return spawner->HasSpawningStarted(); }));
@@ -43,16 +47,36 @@ class CustomerScene : public StockScene {
         if (std::string(c->StateName()) == n) return c;
     return nullptr;
   }
+  // A customer of the pool made at once and sent on its way from `state`.
+  CustomerStateManager* MakeCustomer(int templateIndex = 0) {
+    CustomerStateManager* c = world->Instantiate(spawner->customerPrefabs[templateIndex].get(), spawner->parentHolder.get());
+    c->shopDoorTransform = spawner->storeEnterPoint;
+    c->shopHandler = store;
+    c->customerSpawner = spawner;
+    c->cashOutManager = counter;
+    c->maxCabinetProductsToBuy = 2;
+    c->productsToBuyCount = 2;
+    made.push_back(c);
+    return c;
+  }
+  // Puts the customer at a place on the floor, facing +Z.
+  void Place(CustomerStateManager* c, const engine::Vector3& at) {
+    c->transform()->SetPositionAndRotation(at, engine::math::Identity());
+  }
   int ShelfStock() const { return store->TotalProductsInAllRacks(); }
   int HeldByCustomers() const {
     int held = 0;
     // A product being picked is off the shelf and not yet in the basket.
-    for (CustomerStateManager* c : Customers())
+    std::vector<CustomerStateManager*> all = Customers();
+    for (const auto& c : made)
+      if (c) all.push_back(c.get());
+    for (CustomerStateManager* c : all)
       held += static_cast<int>(c->boughtProductsList.size()) + (c->currentProduct ? 1 : 0);
     return held;
   }
 
   uint32_t seed = 7;
+  std::vector<engine::Ref<CustomerStateManager>> made;  // by MakeCustomer
   CustomerSpawner* spawner = nullptr;
   CashOutManager* counter = nullptr;
 };

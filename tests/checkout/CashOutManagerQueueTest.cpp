@@ -1,0 +1,114 @@
+// The counter's queue: stands handed out in order, the file written with them, moving up.
+#include <nlohmann/json.hpp>
+
+#include "customers/CustomerScene.h"
+
+namespace game::testing {
+namespace {
+
+class CashOutManagerQueueTest : public CustomerScene {
+ protected:
+  void SetUp() override {
+    CustomerScene::SetUp();
+    OpenShop("stocked_shop", [&] { spawner->customerPrefabs.resize(4); });
+    ASSERT_TRUE(counter);
+  }
+  nlohmann::json SavedQueue() {
+    engine::SaveQueue::Shared().Flush();
+    return nlohmann::json::parse(ReadSave("CounterCustomerData"))["counterCustomerList"];
+  }
+  // The first hands over its goods, the others wait at their stands.
+  static bool AllQueued(const std::vector<CustomerStateManager*>& queue) {
+    for (size_t i = 0; i < queue.size(); ++i)
+      if (queue[i]->currentState != (i == 0 ? static_cast<CustomerBaseState*>(&queue[i]->submitProductState)
+                                            : &queue[i]->checkOutWaitState))
+        return false;
+    return true;
+  }
+  // A customer holding one product of `type`, as it reaches the counter's entry point.
+  CustomerStateManager* Arriving(int templateIndex, Product_Type type) {
+    CustomerStateManager* c = MakeCustomer(templateIndex);
+    const ProductDataSO* data = store->FindProductData(type);
+    BaseProduct* product = world->Instantiate(store->ProductPrefab(*data), c->transform());
+    c->boughtProductsList.push_back(product);
+    Place(c, counter->customerDeafultPos->position());
+    c->ChangeState(c->checkOutState);
+    return c;
+  }
+};
+
+TEST_F(CashOutManagerQueueTest, NewcomersTakeTheNextStandAndTheFileHoldsEachWithItsOwnStand) {
+  const Product_Type types[] = {Product_Type::DP_2, Product_Type::DP_3, Product_Type::FP_1};
+  std::vector<CustomerStateManager*> queue;
+  for (int i = 0; i < 3; ++i) {
+    queue.push_back(Arriving(i, types[i]));
+    Step(2);
+    EXPECT_EQ(queue.back()->counterStandIndex, i);
+    // Written after the stand was set: the newcomer is saved at its own stand.
+    const auto saved = SavedQueue();
+    ASSERT_EQ(saved.size(), static_cast<size_t>(i + 1));
+    EXPECT_EQ(saved[i]["standIndex"].get<int>(), i);
+    EXPECT_EQ(saved[i]["customerIdenty"].get<int>(), static_cast<int>(queue.back()->customerIdentity));
+    EXPECT_EQ(saved[i]["productList"][0]["productType"].get<int>(), static_cast<int>(types[i]));
+  }
+  EXPECT_TRUE(counter->HasCustomerAtCounter());
+  ASSERT_TRUE(RunUntil(60 * 20, [&] { return AllQueued(queue); }));
+  EXPECT_EQ(queue[0]->currentState, &queue[0]->submitProductState);
+  EXPECT_EQ(counter->currentCustomer.get(), queue[0]);
+  EXPECT_EQ(queue[1]->currentState, &queue[1]->checkOutWaitState);
+}
+
+TEST_F(CashOutManagerQueueTest, MovingUpWalksOnlyThoseWhoseStandChanged) {
+  std::vector<CustomerStateManager*> queue;
+  for (int i = 0; i < 4; ++i) {
+    queue.push_back(Arriving(i, Product_Type::DP_2));
+    Step(1);
+  }
+  ASSERT_TRUE(RunUntil(60 * 30, [&] { return AllQueued(queue); }));
+  const float handingOverFor = queue[0]->TimeInState();
+  // The second one gives up and goes (it leaves the list); the rest close up.
+  counter->RemoveFromQueue(queue[1]);
+  world->Destroy(queue[1]->object());
+  counter->MoveQueueUp();
+  Step(1);
+  EXPECT_EQ(queue[0]->currentState, &queue[0]->submitProductState);
+  EXPECT_GT(queue[0]->TimeInState(), handingOverFor) << "the first was not sent to its stand again";
+  EXPECT_EQ(queue[2]->counterStandIndex, 1);
+  EXPECT_EQ(queue[3]->counterStandIndex, 2);
+  EXPECT_EQ(queue[2]->currentState, &queue[2]->goStandAtCounterState);
+  ASSERT_TRUE(RunUntil(60 * 10, [&] { return AllQueued({queue[0], queue[2], queue[3]}); }));
+  EXPECT_LT(glm::distance(queue[2]->transform()->position(), counter->StandPoint(1)->position()), 0.02f);
+  EXPECT_LT(glm::distance(queue[3]->transform()->position(), counter->StandPoint(2)->position()), 0.02f);
+}
+
+TEST_F(CashOutManagerQueueTest, QueuedCustomersStandStillInTheirPlacesWhileOthersWalkPast) {
+  // The stands leave room for two customers side by side.
+  for (int i = 1; i < static_cast<int>(counter->standPointsList.size()); ++i)
+    EXPECT_GE(glm::distance(counter->StandPoint(i)->position(), counter->StandPoint(i - 1)->position()),
+              2 * spawner->customerPrefabs[0]->navMeshAgent->radius);
+  std::vector<CustomerStateManager*> queue;
+  for (int i = 0; i < 3; ++i) {
+    queue.push_back(Arriving(i, Product_Type::DP_3));
+    Step(1);
+  }
+  ASSERT_TRUE(RunUntil(60 * 30, [&] { return AllQueued(queue); }));
+  // One more brushes past the end of the line.
+  CustomerStateManager* walker = MakeCustomer(3);
+  Place(walker, {-1.3f, 0, -3.6f});
+  engine::Transform* across = world->CreateObject("Across")->transform();
+  across->SetPosition({-1.3f, 0, -0.4f});
+  walker->goToDestinationState.destinationPoint = across;
+  walker->customerIdleWaitState.waitTime = 1000;  // and stays there
+  walker->goToDestinationState.exitState = &walker->customerIdleWaitState;
+  walker->ChangeState(walker->goToDestinationState);
+  for (int f = 0; f < 60 * 8; ++f) {
+    Step(1);
+    for (int i = 0; i < 3; ++i)
+      ASSERT_LT(glm::distance(queue[i]->transform()->position(), counter->StandPoint(i)->position()), 0.02f)
+          << "customer " << i << " pushed at frame " << f;
+  }
+  EXPECT_LT(glm::distance(walker->transform()->position(), across->position()), 0.5f) << "it got round the line";
+}
+
+}  // namespace
+}  // namespace game::testing
