@@ -15,6 +15,7 @@
 #include "app/GameBootstrap.h"
 #include "app/LocalAdNetwork.h"
 #include "content/GameScenes.h"
+#include "customers/CustomersReport.h"
 #include "app/MenuBot.h"
 #include "data/SaveChecker.h"
 #include "data/SaveProblems.h"
@@ -90,6 +91,7 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
   r["panels"] = game::StorePanelsReport(world);
   r["day"] = game::StoreDayReport();
   r["stock"] = game::StockReport(world);
+  r["customers"] = game::CustomersReport(world);
   return r;
 }
 
