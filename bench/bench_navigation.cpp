@@ -108,12 +108,17 @@ void BM_NavigationUpdate(benchmark::State& state) {
     shop();
   }
   replans = 0;
+  int64_t stood = 0;
   for (auto _ : state) {
     scene.world.Step(kFrame);
     shop();
+    for (const NavMeshAgent* a : agents) stood += a->isStanding() ? 1 : 0;
   }
   state.counters["agents"] = static_cast<double>(state.range(0));
   state.counters["replans/frame"] = benchmark::Counter(static_cast<double>(replans), benchmark::Counter::kAvgIterations);
+  // The share of agents standing their ground: the rest walk (or are held up in a throng).
+  state.counters["standing"] = benchmark::Counter(
+      static_cast<double>(stood) / static_cast<double>(agents.size()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NavigationUpdate)
     ->ArgNames({"agents", "dwell"})

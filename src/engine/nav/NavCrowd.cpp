@@ -5,6 +5,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace engine {
@@ -21,6 +23,13 @@ constexpr int kAvoidanceQuality = 1;
 constexpr int kCrowdedNeighbours = 3;
 // How far (in agent radii) a walker looks for others to avoid and to part from.
 constexpr float kQueryRangeRadii = 4.0f;
+// In a throng (as many neighbours as the crowd keeps) a walker looks only as far as its
+// farthest kept neighbour and this much beyond (what it and they walk in a few frames): the
+// crowd keeps the nearest few anyway, and the wider search only found more to throw away.
+constexpr float kThrongRangeMargin = 0.1f;
+// The state of a standing agent. Our meshes have no off-mesh links, so the crowd's off-mesh
+// state, without a link being crossed, is one it leaves entirely alone.
+constexpr unsigned char kParked = DT_CROWDAGENT_STATE_OFFMESH;
 
 void ToParams(const NavAgentParams& in, void* user, dtCrowdAgentParams& out) {
   out = {};
@@ -74,6 +83,7 @@ void NavCrowd::Clear() {
   crowd_ = dtAllocCrowd();
   ready_ = false;
   capacity_ = count_ = 0;
+  steering_.clear();
 }
 
 bool NavCrowd::Init(dtNavMesh* nav, dtNavMeshQuery* query, int capacity, float maxAgentRadius,
@@ -84,6 +94,7 @@ bool NavCrowd::Init(dtNavMesh* nav, dtNavMeshQuery* query, int capacity, float m
   count_ = 0;
   ready_ = crowd_ && nav && crowd_->init(capacity, maxAgentRadius, nav);
   capacity_ = ready_ ? capacity : 0;
+  steering_.assign(static_cast<size_t>(capacity_), NavSteering::Avoid);
   if (ready_) SetAvoidance(*crowd_);
   return ready_;
 }
@@ -109,7 +120,9 @@ int NavCrowd::Add(const Vector3& pos, const NavAgentParams& params) {
   ToParams(params, nullptr, p);
   const float at[3] = {onMesh.x, onMesh.y, onMesh.z};
   const int slot = crowd_->addAgent(at, &p);
-  if (slot >= 0) ++count_;
+  if (slot < 0) return -1;
+  ++count_;
+  steering_[static_cast<size_t>(slot)] = params.steering;
   return slot;
 }
 
@@ -123,6 +136,7 @@ void NavCrowd::SetParams(int slot, const NavAgentParams& params) {
   dtCrowdAgentParams p;
   ToParams(params, nullptr, p);
   crowd_->updateAgentParameters(slot, &p);
+  steering_[static_cast<size_t>(slot)] = params.steering;
 }
 
 bool NavCrowd::SetPath(int slot, const Vector3& target) {
@@ -246,9 +260,42 @@ void NavCrowd::Update(float dt) {
   if (!ready_ || dt <= 0) return;
   for (int i = 0; i < crowd_->getAgentCount(); ++i) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(i);
-    if (ag->active) ag->params.obstacleAvoidanceType = ag->nneis >= kCrowdedNeighbours ? 0 : kAvoidanceQuality;
+    if (!ag->active) continue;
+    if (steering_[static_cast<size_t>(i)] == NavSteering::Stand) {
+      Park(*ag);
+      continue;
+    }
+    if (ag->state == kParked) ag->state = DT_CROWDAGENT_STATE_WALKING;
+    if (steering_[static_cast<size_t>(i)] == NavSteering::Avoid) Crowded(*ag);
   }
   crowd_->update(dt, nullptr);
+}
+
+void NavCrowd::Park(dtCrowdAgent& ag) {
+  if (ag.state != DT_CROWDAGENT_STATE_WALKING) return;
+  // The crowd moves, steers and parts only walking agents, yet keeps every active one in its
+  // neighbour grid: a parked agent costs nothing and still stands in the walkers' way.
+  ag.state = kParked;
+  ag.nneis = 0;
+  dtVset(ag.vel, 0, 0, 0);
+  dtVset(ag.dvel, 0, 0, 0);
+  dtVset(ag.nvel, 0, 0, 0);
+}
+
+void NavCrowd::Crowded(dtCrowdAgent& ag) {
+  // What the agent found about it last step decides how it looks and steers in this one.
+  const bool throng = ag.nneis >= DT_CROWDAGENT_MAX_NEIGHBOURS;
+  const float full = ag.params.radius * kQueryRangeRadii;
+  ag.params.collisionQueryRange =
+      throng ? std::min(full, std::sqrt(ag.neis[ag.nneis - 1].dist) + kThrongRangeMargin) : full;
+  ag.params.obstacleAvoidanceType = ag.nneis >= kCrowdedNeighbours ? 0 : kAvoidanceQuality;
+  // Hemmed in on every side there is no way round to choose: it heads on and the crowd's
+  // collision step parts it from the others, which also moves a throng along better than
+  // every member sampling for a gap that is not there.
+  if (throng)
+    ag.params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+  else
+    ag.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 class dtCrowd;
+struct dtCrowdAgent;
 class dtNavMesh;
 class dtNavMeshQuery;
 
@@ -13,7 +14,7 @@ namespace engine {
 enum class NavSteering {
   Avoid,     // steers round others, and is parted from any it touches
   Straight,  // the last steps of an arrival: no steering round, only the parting
-  Stand,     // neither steers nor is pushed: walkers treat it as a post. Costs no search.
+  Stand,     // neither steers nor is pushed: walkers treat it as a post. Costs nothing.
 };
 
 // What the crowd needs to know of one agent.
@@ -75,6 +76,11 @@ class NavCrowd {
 
  private:
   bool Nearest(const Vector3& pos, unsigned int& ref, Vector3& out) const;
+  // A standing agent leaves the crowd's update (see NavSteering::Stand) and comes back
+  // when it walks again.
+  static void Park(dtCrowdAgent& ag);
+  // How far a walker looks and whether it samples velocities, from how crowded it is.
+  static void Crowded(dtCrowdAgent& ag);
 
   dtCrowd* crowd_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
@@ -82,6 +88,7 @@ class NavCrowd {
   int capacity_ = 0;
   int count_ = 0;
   bool ready_ = false;
+  std::vector<NavSteering> steering_;  // per slot, as last set
 };
 
 }  // namespace engine

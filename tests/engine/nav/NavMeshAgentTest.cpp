@@ -292,3 +292,40 @@ TEST_F(NavMeshAgentTest, StandingAgentIsWalkedRoundAndWalksAgainWhenSentOn) {
 }
 
 }  // namespace
+
+// Two throngs of twelve meet head on in a doorway of 1.4 m walkable width: hemmed in, they
+// push through one another without steering, parted only where they touch. All get across,
+// and nobody walks through anybody.
+TEST_F(NavMeshAgentTest, ThrongsMeetingInADoorwayGetThroughWithoutWalkingThroughEachOther) {
+  Floor(0, 0, 20, 20);
+  Block(-5.5f, 0, 9, 0.4f);  // a wall with a 2 m opening at x = 0
+  Block(5.5f, 0, 9, 0.4f);
+  std::vector<NavMeshAgent*> agents;
+  for (int side = -1; side <= 1; side += 2)
+    for (int i = 0; i < 12; ++i) {
+      const float x = -1.5f + static_cast<float>(i % 4);
+      const float z = static_cast<float>(side) * (3.0f + static_cast<float>(i / 4) * 0.8f);
+      NavMeshAgent* a = Agent(x, z);
+      a->speed = 1.7f;
+      a->stoppingDistance = 0.2f;
+      // places on the far side with room to pass between those already standing
+      const float toX = -3.0f + 2.0f * static_cast<float>(i % 4);
+      const float toZ = -static_cast<float>(side) * (5.0f + 1.5f * static_cast<float>(i / 4));
+      ASSERT_TRUE(a->SetDestination({toX, 0, toZ}));
+      agents.push_back(a);
+    }
+  float deepest = 0;  // the largest overlap of two agents, as a share of the sum of radii
+  const auto across = [&] {
+    for (size_t i = 0; i < agents.size(); ++i)
+      for (size_t j = i + 1; j < agents.size(); ++j) {
+        Vector3 d = agents[i]->transform()->position() - agents[j]->transform()->position();
+        d.y = 0;
+        const float sum = agents[i]->radius + agents[j]->radius;
+        deepest = std::max(deepest, (sum - glm::length(d)) / sum);
+      }
+    return std::all_of(agents.begin(), agents.end(),
+                       [](NavMeshAgent* a) { return a->remainingDistance() <= a->stoppingDistance; });
+  };
+  EXPECT_TRUE(RunUntil(25 * 60, across));
+  EXPECT_LT(deepest, 0.25f);
+}
