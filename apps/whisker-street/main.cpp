@@ -26,8 +26,8 @@ const char* const kGameUsage =
     "  --showroom VIEW  show every product, animal, box and furniture piece; VIEW 0 is the\n"
     "                   whole room, 1 shelves, 2 fridges, 3 pets and reptiles, 4 birds and\n"
     "                   fish, 5 delivery boxes\n"
-    "  --input FILE     play a timed input script (see the README); with --enter-store its\n"
-    "                   clock starts in the store\n";
+    "  --input FILE     play a timed input script (see the README), also in the demo room and\n"
+    "                   the showroom; with --enter-store its clock starts in the store\n";
 
 // Options of the game itself; the rest goes to the window's parser.
 struct GameOptions {
@@ -78,6 +78,13 @@ class StartScriptInStore : public engine::ComponentT<StartScriptInStore> {
 };
 
 bool SetUpGame(engine::World& world, const GameOptions& game) {
+  if (!game.inputFile.empty()) {
+    std::string error;
+    if (!engine::LoadInputScript(game.inputFile, world, error)) {
+      std::fprintf(stderr, "whisker-street: %s\n", error.c_str());
+      return false;
+    }
+  }
   if (game.demoRoom) {
     world.scenes().Register(game::kDemoRoomIndex, game::kDemoRoomScene, game::BuildDemoRoom);
     world.scenes().LoadScene(game::kDemoRoomScene);
@@ -95,18 +102,11 @@ bool SetUpGame(engine::World& world, const GameOptions& game) {
   }
   if (!game::GameBootstrap::Start(world)) return false;
   if (game.enterStore) world.CreateObject("MenuBot")->AddComponent<game::MenuBot>();
-  if (!game.inputFile.empty()) {
-    std::string error;
-    if (!engine::LoadInputScript(game.inputFile, world, error)) {
-      std::fprintf(stderr, "whisker-street: %s\n", error.c_str());
-      return false;
-    }
-    if (game.enterStore) {
-      world.System<engine::InputScriptPlayer>().SetStartTime(std::numeric_limits<double>::infinity());
-      engine::Object* starter = world.CreateObject("StartScriptInStore");
-      world.DontDestroyOnLoad(starter);
-      starter->AddComponent<StartScriptInStore>();
-    }
+  if (!game.inputFile.empty() && game.enterStore) {
+    world.System<engine::InputScriptPlayer>().SetStartTime(std::numeric_limits<double>::infinity());
+    engine::Object* starter = world.CreateObject("StartScriptInStore");
+    world.DontDestroyOnLoad(starter);
+    starter->AddComponent<StartScriptInStore>();
   }
   return true;
 }

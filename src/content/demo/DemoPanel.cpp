@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -66,11 +67,27 @@ void Deliveries(engine::Object* canvas) {
   }
 }
 
+// Two text fields: the shop's name, and a price typed as a number that moves the slider
+// when the edit ends.
+void Fields(engine::Object* panel, engine::ui::Slider* slider) {
+  UIBuilder::Label(panel, "NameLabel", RectSpec::TopBand(346, 40, 30), "Name", 30, Color::White(), TextAlignment::Left());
+  engine::ui::InputField* name = UIBuilder::MakeInputField(panel, "NameField", RectSpec::At({0, 1}, {120, -340}, {300, 56}),
+                                                          "Shop name", 28, Hex(0x1E2230));
+  name->characterLimit = 40;
+  engine::ui::InputField* price = UIBuilder::MakeInputField(panel, "PriceField", RectSpec::At({1, 1}, {-30, -340}, {180, 56}),
+                                                           "0.00", 28, Hex(0x1E2230));
+  price->contentType = engine::ui::InputContentType::DecimalNumber;
+  price->characterLimit = 6;
+  price->onEndEdit.Subscribe([slider](const std::string& typed) {
+    if (!typed.empty() && typed != ".") slider->SetValue(std::stof(typed));
+  });
+}
+
 }  // namespace
 
 void BuildPanel(engine::World& world) {
   engine::Object* canvas = UIBuilder::Canvas(world, "DemoUI");
-  engine::ui::Image* panel = UIBuilder::Panel(canvas, "Panel", RectSpec::At({0, 1}, {40, -40}, {660, 340}),
+  engine::ui::Image* panel = UIBuilder::Panel(canvas, "Panel", RectSpec::At({0, 1}, {40, -40}, {660, 430}),
                                               Hex(0x1E2230, 0.9f), 26);
   panel->borderColor = Hex(0xFFFFFF, 0.12f);
   panel->borderWidth = 2;
@@ -98,6 +115,7 @@ void BuildPanel(engine::World& world) {
   engine::ui::Slider* slider = UIBuilder::MakeSlider(panel->object(), "PriceSlider", {{1, 1}, {1, 1}, {1, 1}, {-30, -284}, {330, 40}},
                                                      1, 10, 3.49f, Hex(0xFFC94D));
   slider->onValueChanged.Subscribe([priceLabel](float v) { priceLabel->text = PriceText(v); });
+  Fields(panel->object(), slider);
 
   Wallet(canvas);
   Deliveries(canvas);

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -151,9 +152,48 @@ bool InputField::caretVisible() const {
 void InputField::ShowText() {
   if (Text* t = textComponent.get()) {
     t->richText = false;  // what the player typed shows as typed
-    t->SetText(text_);
+    const std::string_view shown = Visible();
+    if (t->text != shown) t->SetText(std::string(shown));
   }
   if (Text* p = placeholder.get()) p->SetEnabled(text_.empty());
+}
+
+std::string_view InputField::Visible() {
+  const std::string_view all(text_);
+  Text* t = textComponent.get();
+  const float room = t && t->rectTransform() ? t->rectTransform()->size().x : 0;
+  const TextMeasurer* measurer = object() ? &UISystem::Of(*object()->world()).measurer() : nullptr;
+  if (!measurer || room <= 0 || Width(all, *t, *measurer) <= room) {  // not laid out yet, or all fits
+    firstShown_ = 0;
+    return all;
+  }
+  // Not editing, the start shows; editing, the window moves only as far as the caret needs.
+  size_t first = isFocused() ? std::min(firstShown_, caret_) : 0;
+  const size_t keep = isFocused() ? caret_ : 0;
+  while (first < keep && Width(all.substr(first, keep - first), *t, *measurer) > room) first = NextBoundary(all, first);
+  // Room left at the end after deleting: take in characters from the left again.
+  while (first > 0 && Width(all.substr(PreviousBoundary(all, first)), *t, *measurer) <= room)
+    first = PreviousBoundary(all, first);
+  size_t end = std::max(first, keep);
+  while (end < all.size() && Width(all.substr(first, NextBoundary(all, end) - first), *t, *measurer) <= room)
+    end = NextBoundary(all, end);
+  firstShown_ = first;
+  return all.substr(first, end - first);
+}
+
+void InputField::ShowFocus() {
+  Image* frame = object()->GetComponent<Image>();
+  if (!frame || framed_ == isFocused()) return;
+  framed_ = !framed_;
+  if (framed_) {
+    restBorderColor_ = frame->borderColor;
+    restBorderWidth_ = frame->borderWidth;
+    frame->borderColor = focusedBorderColor;
+    frame->borderWidth = std::max(restBorderWidth_, focusedBorderWidth);
+  } else {
+    frame->borderColor = restBorderColor_;
+    frame->borderWidth = restBorderWidth_;
+  }
 }
 
 void InputField::PlaceCaret() {
@@ -167,8 +207,10 @@ void InputField::PlaceCaret() {
   // The caret is a child of the text, anchored at its left edge: it moves across by the
   // width of what comes before it, after the text's own alignment.
   const TextMeasurer& measurer = UISystem::Of(*object()->world()).measurer();
-  const float whole = Width(text_, *t, measurer);
-  const float before = Width(std::string_view(text_).substr(0, caret_), *t, measurer);
+  const std::string_view shown = Visible();
+  const float whole = Width(shown, *t, measurer);
+  const size_t caretInShown = std::clamp(caret_, firstShown_, firstShown_ + shown.size()) - firstShown_;
+  const float before = Width(shown.substr(0, caretInShown), *t, measurer);
   const float room = t->rectTransform()->size().x;
   rt->SetAnchoredPosition({(room - whole) * t->alignment.x() + before, rt->anchoredPosition().y});
   rt->SetSizeWithCurrentAnchors(1, measurer.LineHeight(t->fontSize) * 0.9f);
@@ -176,8 +218,9 @@ void InputField::PlaceCaret() {
 
 void InputField::LateUpdate() {
   Selectable::LateUpdate();
-  if (textComponent && textComponent->text != text_) ShowText();
+  ShowText();  // the part that fits follows the caret and the laid-out width
   PlaceCaret();
+  ShowFocus();
 }
 
 }  // namespace engine::ui

@@ -27,6 +27,8 @@ enum class InputContentType { Standard, DecimalNumber };
 // onValueChanged runs whenever the text really changes (typing or SetText), onSubmit on
 // Enter, onEndEdit once whenever an edit ends. The field shows its text in `textComponent`
 // (rich-text tags appear as typed), `placeholder` while empty and `caret` while focused.
+// Text longer than the text component is wide shows the part that fits: around the caret
+// while editing, from its start otherwise.
 class InputField : public ComponentT<InputField, Selectable>, public IPointerClickHandler {
  public:
   Ref<Text> textComponent;
@@ -35,6 +37,10 @@ class InputField : public ComponentT<InputField, Selectable>, public IPointerCli
   InputContentType contentType = InputContentType::Standard;
   int characterLimit = 0;       // characters (not bytes); 0 for none
   float caretBlinkPeriod = 1.0f;  // seconds of one on-off blink (real time)
+  // While focused, the field's own image takes this border, so the player sees where the
+  // typing goes; the border it had comes back when the edit ends.
+  Color focusedBorderColor{0.16f, 0.55f, 0.95f, 1};
+  float focusedBorderWidth = 3;
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onSubmit;
   Event<const std::string&> onEndEdit;
@@ -71,11 +77,18 @@ class InputField : public ComponentT<InputField, Selectable>, public IPointerCli
   std::string Accept(std::string_view typed, std::string_view kept) const;
   void Replace(std::string text, size_t caret, bool notify);
   void ShowText();
+  // The bytes of text_ that fit the text component, keeping the caret among them.
+  std::string_view Visible();
   void PlaceCaret();
+  void ShowFocus();
   double Now() const;
 
   std::string text_;
   size_t caret_ = 0;
+  size_t firstShown_ = 0;  // byte of text_ the text component starts with
+  bool framed_ = false;    // showing the focused border; the resting one is kept below
+  Color restBorderColor_{};
+  float restBorderWidth_ = 0;
   double caretShownAt_ = 0;  // real time of the last edit or move: the caret shows solid then
 };
 

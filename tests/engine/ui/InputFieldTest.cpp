@@ -147,6 +147,57 @@ TEST_F(InputFieldTest, CaretBlinksWhileFocusedAndSitsAfterWhatCameBeforeIt) {
   EXPECT_TRUE(field->caret->enabled());
 }
 
+// Text wider than the field shows the part that fits: the caret's end while typing, the
+// window following the caret back, and the start once the edit ends.
+TEST_F(InputFieldTest, LongTextShowsThePartThatFitsAroundTheCaret) {
+  const std::string typed = "Whiskers and Paws Pet Supplies";  // about twice the field's width at 40
+  const float room = field->textComponent->rectTransform()->size().x;
+  const auto shown = [&] { return field->textComponent->text; };
+  const auto fits = [&] { return field->caret->rectTransform()->anchoredPosition().x <= room + 0.01f; };
+  field->ActivateInputField();
+  keyboard().TypeText(typed);
+  Frame();
+  ASSERT_LT(shown().size(), typed.size());
+  EXPECT_EQ(typed.substr(typed.size() - shown().size()), shown()) << "the end, where the caret is";
+  EXPECT_TRUE(fits());
+  EXPECT_GT(field->caret->rectTransform()->anchoredPosition().x, room * 0.8f) << "the caret at the right edge";
+
+  for (int i = 0; i < 25; ++i) keyboard().KeyDown("Left");
+  Frame();
+  const std::string back = shown();
+  EXPECT_NE(typed.find(back), std::string::npos);
+  EXPECT_LE(typed.find(back), field->caretPosition()) << "the caret is among what shows";
+  EXPECT_GE(typed.find(back) + back.size(), field->caretPosition());
+  EXPECT_TRUE(fits());
+
+  keyboard().KeyDown("End");
+  for (int i = 0; i < 20; ++i) keyboard().KeyDown("Backspace");
+  Frame();
+  EXPECT_EQ(shown(), typed.substr(0, typed.size() - 20)) << "short again: all of it";
+
+  keyboard().TypeText(typed);
+  keyboard().KeyDown("Return");
+  Frame();
+  EXPECT_EQ(field->text().substr(0, shown().size()), shown()) << "not editing: the start";
+  EXPECT_LT(shown().size(), field->text().size());
+}
+
+TEST_F(InputFieldTest, FocusedFieldWearsTheFocusBorderAndGivesItBack) {
+  Image* frame = field->GetComponent<Image>();
+  const Color rest = frame->borderColor;
+  const float restWidth = frame->borderWidth;
+  ASSERT_TRUE(ui().Tap(Centre(field)));
+  Frame();
+  EXPECT_EQ(frame->borderColor, field->focusedBorderColor);
+  EXPECT_EQ(frame->borderWidth, field->focusedBorderWidth);
+  EXPECT_EQ(other->GetComponent<Image>()->borderColor, rest) << "only the focused one";
+  ui().Tap(Centre(other));
+  Frame();
+  EXPECT_EQ(frame->borderColor, rest);
+  EXPECT_EQ(frame->borderWidth, restWidth);
+  EXPECT_EQ(other->GetComponent<Image>()->borderColor, other->focusedBorderColor);
+}
+
 TEST_F(InputFieldTest, NumberPadKeysReachAnOpenPanelOnlyWithoutAFocusedField) {
   std::vector<std::string> keypad;
   Object* panel = world.CreateObject("CardPanel");
