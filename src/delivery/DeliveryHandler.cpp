@@ -153,8 +153,9 @@ void DeliveryHandler::InstantitateDelivery() {
   const engine::Vector3 origin = point ? point->position() : engine::Vector3{0, 0, 0};
   const engine::Quaternion rotation = point ? point->rotation() : engine::math::Identity();
   // The boxes of one delivery start one above the other and fall onto the pile.
-  for (int k = 0; k < currentDelivery->totalCount; ++k)
-    store->SpawnDeliveryBox(*currentDelivery->line, origin + static_cast<float>(k) * deliveryHeightOffset, rotation);
+  std::vector<engine::Vector3> places;
+  for (int k = 0; k < currentDelivery->totalCount; ++k) places.push_back(origin + static_cast<float>(k) * deliveryHeightOffset);
+  store->SpawnDeliveryBoxes(*currentDelivery->line, places, rotation);
   StartCoroutine(ShowArrivalAlert());
   if (AudioManager* audio = AudioManager::instance) audio->PlaySFXClip(audio->deliveyArrivedClip);
   if (currentDelivery->deliveryObject) object()->world()->Destroy(currentDelivery->deliveryObject.get());

@@ -29,12 +29,14 @@ class IOrderingStore {
 
   // Whether a box template exists for the line's product or furniture box kind.
   virtual bool HasBoxTemplate(const DeliveryBoxDataSO& line) const = 0;
-  // Makes one box of the line at a place: from the template of its kind, filled with the
-  // line's items (a furniture box with its one piece), with a fresh identity, recorded
-  // among the delivered boxes (position as placed, identity rotation) and written. Null,
-  // with a log line, when the store cannot make it.
-  virtual engine::Object* SpawnDeliveryBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
-                                           const engine::Quaternion& rotation) = 0;
+  // Makes the boxes of one delivery of the line, one at each place: each from the template
+  // of its kind, filled with the line's items (a furniture box with its one piece), with a
+  // fresh identity, recorded among the delivered boxes (position as placed, identity
+  // rotation); the delivered-boxes file is written once, when all of them lie there. The
+  // boxes made; one the store cannot make is left out with a log line.
+  virtual std::vector<engine::Object*> SpawnDeliveryBoxes(const DeliveryBoxDataSO& line,
+                                                          const std::vector<engine::Vector3>& positions,
+                                                          const engine::Quaternion& rotation) = 0;
 
   virtual std::vector<engine::Transform*> DeliveryPoints() const = 0;
   // Where customers come in; boxes are put there when the store has no delivery point.

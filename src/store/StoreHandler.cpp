@@ -126,29 +126,41 @@ BaseDeliveryBox* StoreHandler::BuildBox(DeliverdBox& entry) {
 
 // --- deliveries arriving ---
 
-BaseDeliveryBox* StoreHandler::SpawnProductBox(const ProductDataSO& product, int count, const engine::Vector3& position,
-                                               const engine::Quaternion& rotation) {
+DeliverdBox StoreHandler::ProductBoxEntry(const ProductDataSO& product, int count) {
   DeliverdBox entry;
   entry.deliveryBoxType = product.deliveryBoxType;
   entry.productType = product.productType;
   entry.storageType = product.storageType;
   entry.productCount = count;
-  return SpawnRecordedBox(entry, position, rotation);
+  return entry;
 }
 
-BaseDeliveryBox* StoreHandler::SpawnFurnitureBox(const FurnitureDataSO& furniture, const engine::Vector3& position,
-                                                 const engine::Quaternion& rotation) {
+DeliverdBox StoreHandler::FurnitureBoxEntry(const FurnitureDataSO& furniture) {
   DeliverdBox entry;
   entry.deliveryBoxType = furniture.deliveryBoxType;
   entry.isFurnitureBox = true;
   entry.furnitureType = furniture.furnitureType;
   entry.productCount = 1;
-  return SpawnRecordedBox(entry, position, rotation);
+  return entry;
 }
 
-// A new box at its place, recorded with what it really holds, and the file written.
-BaseDeliveryBox* StoreHandler::SpawnRecordedBox(DeliverdBox& entry, const engine::Vector3& position,
+BaseDeliveryBox* StoreHandler::SpawnProductBox(const ProductDataSO& product, int count, const engine::Vector3& position,
+                                               const engine::Quaternion& rotation) {
+  BaseDeliveryBox* box = SpawnRecordedBox(ProductBoxEntry(product, count), position, rotation);
+  if (box) SaveDeliveredBoxesData();
+  return box;
+}
+
+BaseDeliveryBox* StoreHandler::SpawnFurnitureBox(const FurnitureDataSO& furniture, const engine::Vector3& position,
+                                                 const engine::Quaternion& rotation) {
+  BaseDeliveryBox* box = SpawnRecordedBox(FurnitureBoxEntry(furniture), position, rotation);
+  if (box) SaveDeliveredBoxesData();
+  return box;
+}
+
+BaseDeliveryBox* StoreHandler::SpawnRecordedBox(DeliverdBox entry, const engine::Vector3& position,
                                                 const engine::Quaternion& rotation) {
+  if (!deliveredBoxesSO) return nullptr;
   entry.Position = position;
   entry.Rotation = rotation;
   BaseDeliveryBox* box = BuildBox(entry);
@@ -156,16 +168,23 @@ BaseDeliveryBox* StoreHandler::SpawnRecordedBox(DeliverdBox& entry, const engine
   if (!entry.isFurnitureBox) entry.productCount = static_cast<int>(box->itemsList.size());
   deliveredBoxesSO->deliveredBoxesList.push_back(entry);
   spawnDeliveryBoxesList.push_back(box);
-  SaveDeliveredBoxesData();
   return box;
 }
 
-BaseDeliveryBox* StoreHandler::SpawnProductOrFurnitureBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
-                                                          const engine::Quaternion& rotation) {
-  if (line.productData) return SpawnProductBox(*line.productData, line.productsAmount, position, rotation);
-  if (line.furnitureData) return SpawnFurnitureBox(*line.furnitureData, position, rotation);
-  engine::Log::Warning("box not made: its order line names no product or furniture");
-  return nullptr;
+std::vector<engine::Object*> StoreHandler::SpawnDeliveryBoxes(const DeliveryBoxDataSO& line,
+                                                              const std::vector<engine::Vector3>& positions,
+                                                              const engine::Quaternion& rotation) {
+  std::vector<engine::Object*> boxes;
+  if (!line.productData && !line.furnitureData) {
+    engine::Log::Warning("boxes not made: their order line names no product or furniture");
+    return boxes;
+  }
+  const DeliverdBox entry =
+      line.productData ? ProductBoxEntry(*line.productData, line.productsAmount) : FurnitureBoxEntry(*line.furnitureData);
+  for (const engine::Vector3& at : positions)
+    if (BaseDeliveryBox* box = SpawnRecordedBox(entry, at, rotation)) boxes.push_back(box->object());
+  if (!boxes.empty()) SaveDeliveredBoxesData();
+  return boxes;
 }
 
 bool StoreHandler::HasBoxTemplate(const DeliveryBoxDataSO& line) const {
@@ -173,12 +192,6 @@ bool StoreHandler::HasBoxTemplate(const DeliveryBoxDataSO& line) const {
   if (line.furnitureData)
     return DeliveryBoxPrefab(line.furnitureData->deliveryBoxType) && FurniturePrefab(*line.furnitureData);
   return false;
-}
-
-engine::Object* StoreHandler::SpawnDeliveryBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
-                                               const engine::Quaternion& rotation) {
-  BaseDeliveryBox* box = SpawnProductOrFurnitureBox(line, position, rotation);
-  return box ? box->object() : nullptr;
 }
 
 std::vector<engine::Transform*> StoreHandler::DeliveryPoints() const {

@@ -35,8 +35,9 @@ class FurnitureManager;
 //   BaseDeliveryBox* crate = store->SpawnFurnitureBox(*furnitureData, position, rotation);
 //
 // Each makes the box from its kind's template with a fresh identity, fills it, records it
-// in the delivered-boxes list and writes that file (the delivery handler reaches them
-// through SpawnDeliveryBox of IOrderingStore). Cabinets and boxes call the Update...
+// in the delivered-boxes list and writes that file. The delivery handler makes all the
+// boxes of a delivery at once through SpawnDeliveryBoxes of IOrderingStore, which writes
+// the file once for them. Cabinets and boxes call the Update...
 // operations themselves; the bin and the bulk discard call RemoveDeliveredBox. The
 // deliveries still on their way are scheduled again by the delivery builder, which the hub
 // runs right after this rebuild.
@@ -97,8 +98,9 @@ class StoreHandler : public engine::ComponentT<StoreHandler>, public IOrderingSt
   // --- what ordering and deliveries ask of the store ---
   bool IsStoreOpen() const override { return isStoreOpen; }
   bool HasBoxTemplate(const DeliveryBoxDataSO& line) const override;
-  engine::Object* SpawnDeliveryBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
-                                   const engine::Quaternion& rotation) override;
+  std::vector<engine::Object*> SpawnDeliveryBoxes(const DeliveryBoxDataSO& line,
+                                                  const std::vector<engine::Vector3>& positions,
+                                                  const engine::Quaternion& rotation) override;
   std::vector<engine::Transform*> DeliveryPoints() const override;
   engine::Transform* StoreEnterPoint() const override { return storeEnterPoint.get(); }
   std::vector<std::pair<engine::Object*, std::string>> EmptyDeliveryBoxes() const override;
@@ -123,10 +125,11 @@ class StoreHandler : public engine::ComponentT<StoreHandler>, public IOrderingSt
   // Makes the box a record describes (at its place, with a fresh identity written into
   // the record), or none with one log line when the store cannot make it.
   BaseDeliveryBox* BuildBox(DeliverdBox& entry);
-  BaseDeliveryBox* SpawnRecordedBox(DeliverdBox& entry, const engine::Vector3& position,
+  // A new box at its place, recorded with what it really holds; the file is not written.
+  BaseDeliveryBox* SpawnRecordedBox(DeliverdBox entry, const engine::Vector3& position,
                                     const engine::Quaternion& rotation);
-  BaseDeliveryBox* SpawnProductOrFurnitureBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
-                                              const engine::Quaternion& rotation);
+  static DeliverdBox ProductBoxEntry(const ProductDataSO& product, int count);
+  static DeliverdBox FurnitureBoxEntry(const FurnitureDataSO& furniture);
 
   bool storeReady_ = false;
 };

@@ -45,19 +45,24 @@ class FakeOrderingStore : public engine::ComponentT<FakeOrderingStore>, public I
                                                     : DeliveryBoxType::None;
     return templates.count(type) > 0;
   }
-  engine::Object* SpawnDeliveryBox(const DeliveryBoxDataSO& line, const engine::Vector3& position,
-                                   const engine::Quaternion& rotation) override {
-    if (!HasBoxTemplate(line)) return nullptr;
-    engine::Object* box = object()->world()->CreateObject("Box");
-    box->transform()->SetPositionAndRotation(position, rotation);
-    DeliverdBox record = DeliveryBuilder::SavedDataFor(line, nullptr);
-    record.UniqueId = engine::Guid::NewText();
-    record.Position = position;
-    boxes.push_back({box, record.UniqueId});
+  std::vector<engine::Object*> SpawnDeliveryBoxes(const DeliveryBoxDataSO& line,
+                                                  const std::vector<engine::Vector3>& positions,
+                                                  const engine::Quaternion& rotation) override {
+    std::vector<engine::Object*> made;
+    if (!HasBoxTemplate(line)) return made;
     DeliveredBoxesSO& delivered = *SharedGameData::Instance().deliveredBoxes;
-    delivered.deliveredBoxesList.push_back(record);
+    for (const engine::Vector3& position : positions) {
+      engine::Object* box = object()->world()->CreateObject("Box");
+      box->transform()->SetPositionAndRotation(position, rotation);
+      DeliverdBox record = DeliveryBuilder::SavedDataFor(line, nullptr);
+      record.UniqueId = engine::Guid::NewText();
+      record.Position = position;
+      boxes.push_back({box, record.UniqueId});
+      delivered.deliveredBoxesList.push_back(record);
+      made.push_back(box);
+    }
     writer.SaveDeliveredBoxesData(delivered, true);
-    return box;
+    return made;
   }
   std::vector<engine::Transform*> DeliveryPoints() const override {
     std::vector<engine::Transform*> out;

@@ -1,6 +1,6 @@
 // An order from the computer as a player places it: walk to the computer, open it, add
 // two boxes of dog food and a box of pet food, buy, close, skip the first countdown with
-// energy and see the boxes at the kerb. Then the game is closed with the pet food still on
+// energy, see the boxes at the kerb, walk out of the door to them and pick one up. Then the game is closed with the pet food still on
 // its way and started again later on the same data folder: it arrives with the time it had
 // left.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ TEST(SimOrderingTest, AnOrderArrivesAtTheKerbAndOneLeftPendingArrivesLaterWithTh
   const fs::path dir = e2e::FreshFolder("ordering");
   int code = 0;
   const std::string script = e2e::Script("order_and_wait.txt");
-  const nlohmann::json r = e2e::RunSim(dir, std::string("--now ") + kStart + " --seconds 18 --input '" + script + "'", code);
+  const nlohmann::json r = e2e::RunSim(dir, std::string("--now ") + kStart + " --seconds 19 --input '" + script + "'", code);
   ASSERT_EQ(code, 0);
   ASSERT_TRUE(r.is_object());
   const auto& ordering = r["ordering"];
@@ -40,6 +40,8 @@ TEST(SimOrderingTest, AnOrderArrivesAtTheKerbAndOneLeftPendingArrivesLaterWithTh
   EXPECT_EQ(ordering["delivered"][0]["product"], "DP_2");
   EXPECT_GT(ordering["delivered"][1]["position"][1].get<double>(), 0.2) << "the second box lies on the first";
   EXPECT_EQ(r["energy"], 20 - 2) << "the dog food's skip price";
+  EXPECT_EQ(r["player"]["carrying"], "Box_DogFood") << "the player walked out to the kerb and took a box";
+  EXPECT_LT(r["player"]["position"][2].get<double>(), -5.2) << "outside the shop";
   ASSERT_EQ(ordering["pending"].size(), 1u) << "the pet food is still on its way";
   EXPECT_EQ(ordering["pending"][0]["product"], "DP_3");
   const std::string due = ordering["pending"][0]["due"];

@@ -1,6 +1,7 @@
 // The store rebuilt from its records at scene start, and the records kept in step.
 #include <gtest/gtest.h>
 
+#include "engine/platform/SaveQueue.h"
 #include "store/StockScene.h"
 
 using namespace game;
@@ -71,6 +72,35 @@ TEST_F(StoreHandlerTest, AnArrivingBoxIsFilledRecordedAndWritten) {
   EXPECT_EQ(record.UniqueId, box->uniqueId);
   EXPECT_EQ(record.productCount, milk.totalProductsInBox);
   EXPECT_NE(ReadSave("DeliveredBoxes").find(box->uniqueId), std::string::npos);
+}
+
+// The boxes of one delivery lie in the record together, written once for all of them.
+TEST_F(StoreHandlerTest, TheBoxesOfADeliveryAreRecordedTogetherAndWrittenOnce) {
+  LoadRecords();
+  OpenStore();
+  DeliveryBoxDataSO line;
+  for (const auto& product : store->productDataList)
+    if (product->productType == Product_Type::DP_2) line.productData = product;
+  line.productsAmount = 6;
+  line.boxCount = 3;
+  const engine::Vector3 at = store->deliveryPointsList.at(0)->position();
+  engine::SaveQueue& queue = engine::SaveQueue::Shared();
+  queue.Flush();
+  const size_t before = queue.writtenCount();
+  const std::vector<engine::Object*> boxes =
+      store->SpawnDeliveryBoxes(line, {at, at + engine::Vector3(0, 3, 0), at + engine::Vector3(0, 6, 0)}, engine::math::Identity());
+  queue.Flush();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(queue.writtenCount(), before + 1);
+  const std::string saved = ReadSave("DeliveredBoxes");
+  ASSERT_EQ(store->deliveredBoxesSO->deliveredBoxesList.size(), 3u);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const DeliverdBox& record = store->deliveredBoxesSO->deliveredBoxesList[i];
+    EXPECT_EQ(record.UniqueId, boxes[i]->GetComponent<BaseDeliveryBox>()->uniqueId);
+    EXPECT_EQ(record.productCount, 6);
+    EXPECT_FLOAT_EQ(record.Position.y, at.y + 3.0f * static_cast<float>(i));
+    EXPECT_NE(saved.find(record.UniqueId), std::string::npos) << i;
+  }
 }
 
 TEST_F(StoreHandlerTest, ASavedBoxTheStoreCannotMakeIsSkippedWithOneLine) {

@@ -20,30 +20,36 @@ using engine::ui::RectSpec;
 using engine::ui::TextAlignment;
 using engine::ui::UIBuilder;
 
+// Under the wallet at the top left, clear of the day's clock at the top centre, of the
+// alert line and of the pause button: visible while walking, never over a hint.
 void BuildCountdown(Object* canvas, DeliveryHandler& handler, MarketManager& hub) {
-  engine::ui::Image* panel = UIBuilder::Panel(canvas, "DeliveryTimePanel", RectSpec::At({0.5f, 1}, {300, -30}, {600, 96}),
+  engine::ui::Image* panel = UIBuilder::Panel(canvas, "DeliveryTimePanel", RectSpec::At({0, 1}, {30, -135}, {480, 96}),
                                               {0.09f, 0.36f, 0.38f, 0.92f}, 26);
   Object* p = panel->object();
-  UIBuilder::Panel(p, "BoxIcon", RectSpec::At({0, 0.5f}, {14, 0}, {66, 66}), engine::Color::White(), 0, Style::kBoxIcon)
+  UIBuilder::Panel(p, "BoxIcon", RectSpec::At({0, 0.5f}, {12, 0}, {60, 60}), engine::Color::White(), 0, Style::kBoxIcon)
       ->raycastTarget = false;
-  menu::TermLabel(p, "Label", RectSpec::At({0, 1}, {90, -8}, {230, 36}), "Delivery.Next", 26, {1, 1, 1, 0.85f},
-                  TextAlignment::Left());
-  handler.deliveryTimeText = UIBuilder::Label(p, "Time", RectSpec::At({0, 0}, {90, 6}, {200, 52}), "00:00", 44,
+  engine::ui::Text* label = menu::TermLabel(p, "Label", RectSpec::At({0, 1}, {82, -8}, {168, 34}), "Delivery.Next", 24,
+                                            {1, 1, 1, 0.85f}, TextAlignment::Left());
+  label->enableAutoSizing = true;  // longer in some languages
+  label->fontSizeMin = 14;
+  label->fontSizeMax = 24;
+  label->wordWrap = false;
+  handler.deliveryTimeText = UIBuilder::Label(p, "Time", RectSpec::At({0, 0}, {82, 6}, {168, 52}), "00:00", 44,
                                               engine::Color::White(), TextAlignment::Left());
   handler.deliveryTimeText->bold = true;
 
-  engine::ui::Button* boost = UIBuilder::TextButton(p, "BoostButton", RectSpec::At({1, 0.5f}, {-156, 0}, {130, 72}), "",
+  engine::ui::Button* boost = UIBuilder::TextButton(p, "BoostButton", RectSpec::At({1, 0.5f}, {-124, 0}, {104, 72}), "",
                                                     {0.25f, 0.55f, 0.95f, 1}, 30);
-  UIBuilder::Panel(boost->object(), "Bolt", RectSpec::At({0, 0.5f}, {10, 0}, {48, 48}), engine::Color::White(), 0,
+  UIBuilder::Panel(boost->object(), "Bolt", RectSpec::At({0, 0.5f}, {8, 0}, {44, 44}), engine::Color::White(), 0,
                    Style::kBoltIcon)
       ->raycastTarget = false;
-  handler.requiredBoostText = UIBuilder::Label(boost->object(), "Cost", RectSpec::At({1, 0.5f}, {-12, 0}, {64, 50}), "0",
+  handler.requiredBoostText = UIBuilder::Label(boost->object(), "Cost", RectSpec::At({1, 0.5f}, {-10, 0}, {50, 50}), "0",
                                                32, engine::Color::White(), TextAlignment::Right());
   handler.requiredBoostText->bold = true;
   handler.boostButton = boost;
   computer::Bind(boost, &hub, &MarketManager::SkipDeliveryTimeWithBoost);
 
-  engine::ui::Button* ad = menu::MenuButton(p, "AdButton", RectSpec::At({1, 0.5f}, {-14, 0}, {130, 72}),
+  engine::ui::Button* ad = menu::MenuButton(p, "AdButton", RectSpec::At({1, 0.5f}, {-12, 0}, {104, 72}),
                                             "Delivery.SkipAd", Style::Orange(), 28);
   handler.AdButton = ad;
   computer::Bind(ad, &hub, &MarketManager::WatchAdForSkipDelivery);
