@@ -65,9 +65,18 @@ void BM_MenuToStoreRoundTrip(benchmark::State& state) {
     size_t firstObjects = 0, firstTemplates = 0, firstTweens = 0;
     int trips = 0;
     for (auto _ : state) {
-      if (auto* shell = world.FindObjectOfType<game::GameplaySceneHandler>()) shell->OnClickHome();
-      world.Step(kFrame);
-      world.Step(kFrame);
+      auto* shell = world.FindObjectOfType<game::GameplaySceneHandler>();
+      if (!shell) {
+        state.SkipWithError("the store has no home button");
+        break;
+      }
+      shell->OnClickHome();
+      // Each trip really passes through the menu: a home press that did nothing would
+      // leave the store standing and its counts flat for the wrong reason.
+      if (!StepUntil(world, game::SceneFlow::InMainMenu)) {
+        state.SkipWithError("the menu was not reached");
+        break;
+      }
       if (!StepUntil(world, game::SceneFlow::InGameplay)) {
         state.SkipWithError("the store was not reached");
         break;
