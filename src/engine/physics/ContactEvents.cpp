@@ -80,7 +80,9 @@ std::map<ContactEvents::Key, ContactEvents::Pair> ContactEvents::FindTriggerPair
   for (const auto& up : world.colliders()) {
     const ColliderBinding* t = up.get();
     if (!t->trigger || !t->object) continue;
-    for (const ContactResult& r : world.queries().Contacts(*t->object, everything)) {
+    // A trigger that stands still reports only what moves (see Reports): the shelves and
+    // walls it stands among need no shape test.
+    for (const ContactResult& r : world.queries().Contacts(*t->object, everything, !Moves(*t))) {
       const ColliderBinding* o = r.binding;
       if (o == t || r.distance >= -PhysicsQueries::kOverlapTolerance || !Reports(*t, *o)) continue;
       const Key key = t->id < o->id ? Key{t->id, o->id} : Key{o->id, t->id};

@@ -108,10 +108,23 @@ class NearestSweep : public btCollisionWorld::ConvexResultCallback {
 };
 
 // Colliders touching a probe object, with the deepest point of each.
+// Whether what the proxy holds can move: a body, or a collider of its own that is the
+// controller or rides along with a body.
+bool CanMove(const btBroadphaseProxy* proxy) {
+  const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  if (object->getUserIndex() == kBodyObject) return true;
+  if (object->getUserIndex() != kColliderObject) return false;
+  const auto* b = static_cast<const ColliderBinding*>(object->getUserPointer());
+  return b->controller || b->body != nullptr;
+}
+
 class Touching : public btCollisionWorld::ContactResultCallback {
  public:
-  Touching(const QueryFilter& filter, const btCollisionObject& probe) : filter_(filter), probe_(probe) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(proxy, filter_, &probe_); }
+  Touching(const QueryFilter& filter, const btCollisionObject& probe, bool movingOnly)
+      : filter_(filter), probe_(probe), movingOnly_(movingOnly) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return MayAccept(proxy, filter_, &probe_) && (!movingOnly_ || CanMove(proxy));
+  }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper* w1, int, int) override {
     // Bullet's normal points from the second party to the first; turn it towards the probe.
@@ -131,6 +144,7 @@ class Touching : public btCollisionWorld::ContactResultCallback {
  private:
   const QueryFilter& filter_;
   const btCollisionObject& probe_;
+  bool movingOnly_;
 };
 
 }  // namespace
@@ -175,8 +189,9 @@ bool PhysicsQueries::Sweep(const btConvexShape& shape, const Quaternion& rotatio
   return true;
 }
 
-std::vector<ContactResult> PhysicsQueries::Contacts(const btCollisionObject& probe, const QueryFilter& filter) const {
-  Touching cb(filter, probe);
+std::vector<ContactResult> PhysicsQueries::Contacts(const btCollisionObject& probe, const QueryFilter& filter,
+                                                    bool movingOnly) const {
+  Touching cb(filter, probe, movingOnly);
   world_.contactTest(const_cast<btCollisionObject*>(&probe), cb);
   return std::move(cb.results);
 }

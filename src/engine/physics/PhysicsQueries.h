@@ -31,7 +31,10 @@ class PhysicsQueries {
              const Vector3& direction, float distance, const QueryFilter& filter, bool skipReceding,
              RaycastHit& hit) const;
   // Every collider touching `probe` (which need not be in the world), with the deepest point of each.
-  std::vector<ContactResult> Contacts(const btCollisionObject& probe, const QueryFilter& filter) const;
+  // With `movingOnly`, only colliders that can move (those of bodies, the character
+  // controller, triggers riding a body) are tested: the others cost no shape test.
+  std::vector<ContactResult> Contacts(const btCollisionObject& probe, const QueryFilter& filter,
+                                      bool movingOnly = false) const;
   // Colliders that really intersect `shape` at `pose`.
   std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter) const;
 

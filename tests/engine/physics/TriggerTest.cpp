@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PhysicsScene.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -132,6 +133,34 @@ TEST_F(TriggerTest, TriggerDecidesByShapeNotBounds) {
   box->transform()->SetPosition({0.3f, 1.3f, 0.3f});
   Step(2);
   EXPECT_EQ(Count("Round enter Box"), 1);
+}
+
+// A zone that stands still hears every kind of thing that moves into it, and nothing of
+// what stands in it with it.
+TEST_F(TriggerTest, StandingZoneHearsEveryMoverButNotWhatStandsInIt) {
+  Object* zone = Trigger("Zone", {0, 1, 0}, {3, 2, 3});
+  zone->AddComponent<ContactLog>(&log);
+  Box("Shelf", {0.8f, 1, 0.8f}, {0.5f, 1, 0.5f});          // no body: stands
+  Trigger("Mat", {-0.8f, 1, -0.8f}, {0.5f, 0.2f, 0.5f});    // a standing trigger too
+  Object* crate = Box("Crate", {10, 1, 0}, {0.4f, 0.4f, 0.4f}, 1);
+  crate->GetComponent<Rigidbody>()->SetUseGravity(false);
+  Object* player = world.CreateObject("Player");
+  player->transform()->SetPosition({0, 1, 10});
+  player->AddComponent<CharacterController>();
+  Object* cart = Box("Cart", {-10, 1, 0}, {0.4f, 0.4f, 0.4f}, 1);  // a body with a trigger riding on it
+  cart->GetComponent<Rigidbody>()->SetUseGravity(false);
+  Object* sensor = world.CreateObject("Sensor", cart);
+  sensor->AddComponent<BoxCollider>()->SetTrigger(true);
+  Step(3);
+  EXPECT_TRUE(log.empty()) << "the shelf and the mat never report";
+
+  crate->transform()->SetPosition({0.3f, 1, 0});
+  player->transform()->SetPosition({0, 1, -0.3f});
+  cart->transform()->SetPosition({-0.3f, 1, 0.3f});
+  Step(2);
+  for (const char* mover : {"Zone enter Crate", "Zone enter Player", "Zone enter Sensor"})
+    EXPECT_EQ(Count(mover), 1) << mover;
+  EXPECT_EQ(Count("Zone enter Shelf") + Count("Zone enter Mat"), 0);
 }
 
 TEST_F(TriggerTest, CollisionEnterReportsTheOtherPartyOnce) {
