@@ -21,6 +21,7 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/WorldText.h"
+#include "support/Stepping.h"
 
 namespace game {
 namespace {
@@ -253,10 +254,10 @@ TEST_F(StockModelsTest, BoxFlapsOpenAndCloseWithTheAnimator) {
     world.Step(1 / 30.f);
     EXPECT_NEAR(FlapTurn(box), 0, 1) << "a new box is shut";
     box.animator->Play("BoxOpen");
-    for (int i = 0; i < 20; ++i) world.Step(1 / 30.f);
+    engine::testing::StepFrames(world, 20, 1 / 30.f);
     EXPECT_NEAR(FlapTurn(box), 115, 2) << "folded out";
     box.animator->Play("BoxClosed");
-    for (int i = 0; i < 20; ++i) world.Step(1 / 30.f);
+    engine::testing::StepFrames(world, 20, 1 / 30.f);
     EXPECT_NEAR(FlapTurn(box), 0, 1) << "shut again";
     world.Destroy(root);
   }

@@ -32,6 +32,7 @@
 #include "store/MarketManager.h"
 #include "store/PointerPanel.h"
 #include "store/UIManager.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -59,7 +60,7 @@ class StorePanelsTest : public ::testing::Test {
     PlayerServices::Clear();
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
+    engine::testing::StepFrames(world, n);
   }
   void Escape() {
     world.System<Input>().KeyDown("Escape");

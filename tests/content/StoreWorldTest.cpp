@@ -117,7 +117,7 @@ TEST_F(StoreWorldTest, ABoxThrownAtTheBinFallsIntoItsOpeningAndStaysWithinReach)
   box->transform()->SetPosition(top);
   box->AddComponent<BoxCollider>()->SetSize({0.4f, 0.25f, 0.3f});
   box->AddComponent<Rigidbody>();
-  for (int i = 0; i < 120; ++i) world.Step(1 / 60.f);
+  engine::testing::StepFrames(world, 120);
   ASSERT_EQ(probe->entered.size(), 1u);
   EXPECT_EQ(probe->entered[0], "ThrownBox");
   // A box the bin does not take rests on its rim, and the aim from a player's eyes finds

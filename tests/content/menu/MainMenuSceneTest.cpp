@@ -30,6 +30,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/Stepping.h"
 
 namespace game::testing {
 namespace {
@@ -308,8 +309,7 @@ TEST_F(MainMenuSceneTest, EnteringTheStoreWaitsUntilTheLoaderHasFilledTheRecords
 TEST_F(MainMenuSceneTest, HundredRoundTripsKeepObjectTemplateAndHandlerCountsFlat) {
   constexpr float kLongFrame = 0.1f;
   auto stepUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) world->Step(kLongFrame);
-    return done();
+    return engine::testing::RunUntil(*world, 600, done, kLongFrame);
   };
   auto& languageHandlers = engine::Localization::Shared().onLanguageChanged;
   Boot();
@@ -330,7 +330,7 @@ TEST_F(MainMenuSceneTest, HundredRoundTripsKeepObjectTemplateAndHandlerCountsFla
     ASSERT_TRUE(stepUntil([&] { return MenuShown(); }));
     ChooseStore();
     ASSERT_TRUE(stepUntil([&] { return InStore(); })) << LogText();
-    for (int i = 0; i < 10; ++i) world->Step(kLongFrame);  // the store settles: fades, first routines
+    engine::testing::StepFrames(*world, 10, kLongFrame);  // the store settles: fades, first routines
     const Counts now = countNow();
     if (!inStore) inStore = now;
     ASSERT_EQ(now, *inStore) << "objects " << now.objects << ", templates " << now.templates << ", tweens "

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/WallClockDriver.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 
@@ -48,7 +49,7 @@ TEST_F(WallClockTest, TheDriverAdvancesWithUnscaledFrameTimeAlsoWhilePaused) {
   World world;
   world.AddSystem(std::make_unique<WallClockDriver>());
   world.time().timeScale = 0;
-  for (int i = 0; i < 50; ++i) world.Step(0.02f);
+  engine::testing::StepFrames(world, 50, 0.02f);
   EXPECT_NEAR(WallClock::Now().SecondsSince(At(2026, 3, 2, 9)), 1.0, 1e-4);
 }
 

@@ -236,7 +236,7 @@ TEST(SequenceSceneTest, LeavingTheSceneEndsOwnerlessSequencesWhoseTargetsWereAll
   Tweens::DelayedCall(nullptr, 1.5f, [&] { calls.push_back("delayed call"); });
   world.Step(0.1f);
   world.scenes().LoadScene(0);
-  for (int i = 0; i < 20; ++i) world.Step(0.1f);
+  engine::testing::StepFrames(world, 20, 0.1f);
   EXPECT_EQ(calls, (std::vector<std::string>{"lasting sequence", "delayed call"}));
   EXPECT_EQ(lasting->transform()->localScale(), Vector3(2));
 }

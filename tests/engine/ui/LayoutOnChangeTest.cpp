@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UISystem.h"
+#include "support/Stepping.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -44,7 +45,7 @@ struct Scene {
   }
   UISystem& ui() { return UISystem::Of(world); }
   void Settle() {
-    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+    engine::testing::StepFrames(world, 3, kFrame);
   }
   int64_t LayoutsOfOther() { return ui().canvasLayouts(other->GetComponent<Canvas>()); }
 };
