@@ -26,6 +26,7 @@ class CustomerScene : public StockScene {
     store = AddStoreStock(*world);
     spawner = AddCustomers(*world);
     counter = spawner->cashOutManager.get();
+    templates = spawner->customerPrefabs;  // kept: a test may empty the spawner's own list
     hub = AddStoreHub(*world);
     if (beforeStart) beforeStart();
     ASSERT_TRUE(RunUntil(2000, [&] { return store->IsStoreReady(); }));
@@ -49,7 +50,7 @@ class CustomerScene : public StockScene {
   }
   // A customer of the pool made at once and sent on its way from `state`.
   CustomerStateManager* MakeCustomer(int templateIndex = 0) {
-    CustomerStateManager* c = world->Instantiate(spawner->customerPrefabs[templateIndex].get(), spawner->parentHolder.get());
+    CustomerStateManager* c = world->Instantiate(templates.at(templateIndex).get(), spawner->parentHolder.get());
     c->shopDoorTransform = spawner->storeEnterPoint;
     c->shopHandler = store;
     c->customerSpawner = spawner;
@@ -76,7 +77,8 @@ class CustomerScene : public StockScene {
   }
 
   uint32_t seed = 7;
-  std::vector<engine::Ref<CustomerStateManager>> made;  // by MakeCustomer
+  std::vector<engine::Ref<CustomerStateManager>> made;       // by MakeCustomer
+  std::vector<engine::Ref<CustomerStateManager>> templates;  // the scene's customer templates
   CustomerSpawner* spawner = nullptr;
   CashOutManager* counter = nullptr;
 };
