@@ -11,7 +11,7 @@
 
 # The game's subsystem folders and its authored content. Folders not written yet are linked
 # already, so that they are seen as soon as they exist.
-set(WS_GAME_DIRS data store delivery fixtures player customers checkout staff animals
+set(WS_GAME_DIRS data store delivery fixtures player customers checkout staff animals bot
                  progression tutorial app ambience content)
 
 # ws_include_root(<layer> <folder>...): makes <build>/include/<layer> with a link to each

@@ -8,7 +8,7 @@
 const char* kSimUsage =
     "usage: whisker-sim [check-save] [--data-dir DIR] [--seed N] [--seconds S] [--dt S]\n"
     "                   [--report FILE] [--input FILE] [--width W] [--height H]\n"
-    "                   [--now YYYY-MM-DDTHH:MM:SS] [--quiet]\n";
+    "                   [--now YYYY-MM-DDTHH:MM:SS] [--bot [--days N]] [--quiet]\n";
 
 namespace {
 
@@ -53,6 +53,16 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     std::string v;
     if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--days") {
+      if (!value(v)) return std::nullopt;
+      const char* end = v.data() + v.size();
+      auto [ptr, ec] = std::from_chars(v.data(), end, o.days);
+      if (ec != std::errc() || ptr != end || o.days < 1 || o.days > 10000) {
+        error = "--days needs a whole number of days from 1 to 10000, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
       if (o.dataDir.empty()) {
@@ -89,6 +99,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         error = "--seconds needs a number of seconds >= 0, not '" + v + "'";
         return std::nullopt;
       }
+      o.secondsGiven = true;
     } else if (a == "--dt") {
       if (!value(v)) return std::nullopt;
       if (!ParseDouble(v, o.dt) || o.dt <= 0 || o.dt > 1) {
@@ -99,6 +110,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (o.days != 1 && !o.bot) {
+    error = "--days needs --bot";
+    return std::nullopt;
   }
   if (o.command == "check-save" && o.dataDir.empty()) {
     error = "check-save needs --data-dir DIR";

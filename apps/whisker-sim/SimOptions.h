@@ -18,6 +18,11 @@ struct SimOptions {
   int width = 1280;         // the screen the UI, the camera and the input share
   int height = 720;
   bool quiet = false;
+  bool secondsGiven = false;  // --seconds was on the command line
+  // The shopkeeper bot plays `days` business days (--bot [--days N]); the run ends when it
+  // has, or at --seconds if given (by default a generous limit per day).
+  bool bot = false;
+  int days = 1;
   // Where the run's wall clock starts (--now); it then advances with the frames.
   engine::DateTime now;
 };

@@ -17,6 +17,7 @@
 #include "content/GameScenes.h"
 #include "customers/CustomersReport.h"
 #include "app/MenuBot.h"
+#include "bot/ShopkeeperBot.h"
 #include "data/SaveChecker.h"
 #include "data/SaveProblems.h"
 #include "engine/audio/AudioSystem.h"
@@ -42,6 +43,9 @@ namespace {
 
 // Longest the menu bot may take to bring the run into the store.
 constexpr double kMaxMenuSeconds = 60;
+// Without --seconds, a bot run may take this many game seconds per day before it is
+// called stuck (a day runs about 432 game seconds of clock, plus the stocking before it).
+constexpr double kBotSecondsPerDay = 1500;
 double storeReachedAt = -1;
 
 bool InStore(engine::World& world) {
@@ -62,6 +66,26 @@ nlohmann::ordered_json AnalyticsReport(engine::World& world) {
     events.push_back(j);
   }
   return events;
+}
+
+nlohmann::ordered_json BotReport(const game::ShopkeeperBot& bot) {
+  nlohmann::ordered_json b;
+  b["days_played"] = bot.daysPlayed();
+  b["finished"] = bot.finished();
+  b["failure"] = bot.failed() ? nlohmann::ordered_json(bot.failure()) : nlohmann::ordered_json(nullptr);
+  b["doing"] = bot.doing();
+  b["days"] = bot.days();
+  return b;
+}
+
+// The bot's verdict on the run: empty when it played every day and every check passed.
+std::string BotProblem(const game::ShopkeeperBot* bot, int days) {
+  if (!bot) return "the bot never reached the store";
+  if (bot->failed()) return bot->failure();
+  if (!bot->finished())
+    return "the bot played " + std::to_string(bot->daysPlayed()) + " of " + std::to_string(days) +
+           " days in the time given (it was " + bot->doing() + ")";
+  return "";
 }
 
 nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double wallSeconds, int menuPresses) {
@@ -132,14 +156,24 @@ int RunGame(const SimOptions& opt) {
   for (int64_t f = 0; f < menuFrames && running() && !InStore(world); ++f, ++stepped) world.Step(dt);
   storeReachedAt = InStore(world) ? world.time().time : -1.0;
   if (auto* player = world.GetSystem<engine::InputScriptPlayer>()) player->SetStartTime(world.time().unscaledTime);
-  const int64_t frames = static_cast<int64_t>(std::ceil(opt.seconds / opt.dt - 1e-9));
-  for (int64_t f = 0; f < frames && running(); ++f, ++stepped) world.Step(dt);
+  engine::Ref<game::ShopkeeperBot> shopkeeper;
+  if (opt.bot && InStore(world)) {
+    shopkeeper = game::ShopkeeperBot::Start(world, opt.days);
+    if (!opt.quiet)
+      shopkeeper->onDayChecked = [](const nlohmann::ordered_json& day) { std::printf("%s\n", day.dump().c_str()); };
+  }
+  const double seconds = opt.bot && !opt.secondsGiven ? kBotSecondsPerDay * opt.days : opt.seconds;
+  auto botDone = [&] { return shopkeeper && (shopkeeper->finished() || shopkeeper->failed()); };
+  const int64_t frames = static_cast<int64_t>(std::ceil(seconds / opt.dt - 1e-9));
+  for (int64_t f = 0; f < frames && running() && !botDone(); ++f, ++stepped) world.Step(dt);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   engine::SaveQueue::Shared().Flush();
 
   if (!opt.reportFile.empty()) {
     const int presses = botRef ? botRef->presses() : 0;
-    const std::string text = BuildReport(world, stepped, wall, presses).dump(2) + "\n";
+    nlohmann::ordered_json report = BuildReport(world, stepped, wall, presses);
+    if (shopkeeper) report["bot"] = BotReport(*shopkeeper);
+    const std::string text = report.dump(2) + "\n";
     if (!engine::AtomicFile::Write(opt.reportFile, text)) {
       std::fprintf(stderr, "whisker-sim: could not write the report to %s\n", opt.reportFile.c_str());
       return 1;
@@ -149,6 +183,13 @@ int RunGame(const SimOptions& opt) {
     const engine::SceneInfo* scene = world.scenes().activeScene();
     std::printf("whisker-sim: %lld frames, %.2f game seconds in %.3f s, scene %s\n",
                 static_cast<long long>(stepped), world.time().time, wall, scene ? scene->name.c_str() : "-");
+  }
+  if (opt.bot) {
+    const std::string problem = BotProblem(shopkeeper.get(), opt.days);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "whisker-sim: bot: %s\n", problem.c_str());
+      return 1;
+    }
   }
   return 0;
 }

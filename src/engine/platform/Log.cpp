@@ -11,6 +11,7 @@ std::deque<std::string>& Store() {
   return lines;
 }
 bool g_echo = true;
+size_t g_errors = 0;
 LogLevel g_minEcho = LogLevel::Info;
 const char* Prefix(LogLevel l) {
   switch (l) {
@@ -29,6 +30,7 @@ std::mutex& Log::Mutex() {
 void Log::Write(LogLevel level, const std::string& line) {
   std::lock_guard lock(Mutex());
   auto& s = Store();
+  if (level == LogLevel::Error) ++g_errors;
   s.push_back(std::string(Prefix(level)) + line);
   if (s.size() > kKeep) s.pop_front();
   if (g_echo && level >= g_minEcho) std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
@@ -44,6 +46,11 @@ bool Log::Contains(const std::string& text) {
   for (auto& l : Store())
     if (l.find(text) != std::string::npos) return true;
   return false;
+}
+
+size_t Log::ErrorCount() {
+  std::lock_guard lock(Mutex());
+  return g_errors;
 }
 
 void Log::Clear() {

@@ -20,6 +20,8 @@ class Log {
   // Lines kept since the last Clear (at most kKeep).
   static std::vector<std::string> Lines();
   static bool Contains(const std::string& text);
+  // Error lines written since the start, including those no longer kept.
+  static size_t ErrorCount();
   static void Clear();
   // Whether lines also go to standard error (on by default; tests may turn it off).
   static void SetEcho(bool echo);

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace game {
+
+class BotHands;
+
+// Turns the bot's view onto a point with the look axes, as a finger dragging over the look
+// area would: a little less than the whole way each frame, so that the view settles on the
+// point instead of swinging past it.
+//
+//   while (BotAimer::Step(hands, dt, plate) > 1.5f) co_await engine::NextFrame();
+class BotAimer {
+ public:
+  // One frame of turning; the angle still left between the view and the point, in degrees.
+  static float Step(BotHands& hands, float dt, const engine::Vector3& point);
+  // The yaw and pitch (degrees) that look from `eye` at `point`.
+  static engine::Vector2 Angles(const engine::Vector3& eye, const engine::Vector3& point);
+};
+
+}  // namespace game

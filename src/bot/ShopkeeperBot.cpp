@@ -1,0 +1,140 @@
+#include "bot/ShopkeeperBot.h"
+
+#include "bot/BotAimer.h"
+#include "bot/BotBody.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kAimSeconds = 5;       // longest the view may take to settle on a target
+constexpr double kButtonSeconds = 8;    // longest a button may take to show up
+constexpr float kAimSettled = 2.5f;     // degrees
+
+bool Within(const engine::Object* o, const engine::Object* target) {
+  for (; o; o = o->parent())
+    if (o == target) return true;
+  return false;
+}
+
+}  // namespace
+
+ShopkeeperBot* ShopkeeperBot::Start(engine::World& world, int days) {
+  auto* bot = world.CreateObject("ShopkeeperBot")->AddComponent<ShopkeeperBot>();
+  bot->daysToPlay = days;
+  return bot;
+}
+
+void ShopkeeperBot::Awake() {
+  // The bot plays on through scene reloads of the store, as a player would.
+  object()->world()->DontDestroyOnLoad(object());
+  hands_ = std::make_shared<BotHands>(*object()->world());
+}
+
+void ShopkeeperBot::Start() { StartCoroutine(Play()); }
+
+void ShopkeeperBot::OnDestroy() {
+  if (hands_ && !handedBack_) hands_->LetGo();
+}
+
+void ShopkeeperBot::HandBack() {
+  if (handedBack_) return;
+  handedBack_ = true;
+  StopAllCoroutines();
+  if (hands_) hands_->LetGo();
+  doing_ = "handed back";
+  engine::Log::Info("shopkeeper bot: control handed back to the player");
+}
+
+void ShopkeeperBot::Fail(const std::string& reason) {
+  if (failed()) return;
+  failure_ = reason;
+  if (hands_) hands_->LetGo();
+  engine::Log::Error("shopkeeper bot: " + reason);
+}
+
+float ShopkeeperBot::Dt() const { return object()->world()->time().deltaTime; }
+
+engine::Routine ShopkeeperBot::Pause(double seconds) {
+  co_await engine::Wait(seconds);
+}
+
+engine::Routine ShopkeeperBot::Walk(engine::Vector3 goal, float arrive) {
+  walker_.Start(*object()->world(), goal, arrive);
+  while (!Stopped()) {
+    if (!BotBody::CanWalk()) {
+      hands_->Move(0, 0);
+      co_await engine::NextFrame();
+      continue;
+    }
+    const BotWalker::Status s = walker_.Step(*hands_, Dt());
+    if (s == BotWalker::Status::Arrived) co_return;
+    if (s == BotWalker::Status::Blocked) {
+      Fail(doing_ + ": " + walker_.problem());
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine::Vector3 point) {
+  double waited = 0;
+  while (!Stopped()) {
+    if (!target) {
+      Fail(doing_ + ": what the bot aimed at is gone");
+      co_return;
+    }
+    const float left = BotAimer::Step(*hands_, Dt(), point);
+    if (left < kAimSettled && Within(BotBody::Aimed(), target.get())) {
+      hands_->Look(0, 0);
+      co_return;
+    }
+    waited += Dt();
+    if (waited > kAimSeconds) {
+      const engine::Object* aimed = BotBody::Aimed();
+      Fail(doing_ + ": the aim does not rest on " + target->name() + " (it rests on " +
+           (aimed ? aimed->name() : std::string("nothing")) + ")");
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine ShopkeeperBot::Use(engine::Ref<engine::Object> target, engine::Vector3 stand, engine::Vector3 point) {
+  co_await Walk(stand, 0.25f);
+  if (Stopped()) co_return;
+  co_await AimAt(target, point);
+  if (Stopped()) co_return;
+  hands_->Press("Interact");
+  co_await engine::NextFrame();
+  hands_->Release("Interact");
+  co_await engine::NextFrame();
+}
+
+engine::Routine ShopkeeperBot::TapButton(engine::Ref<engine::ui::Button> button, std::string what) {
+  double waited = 0;
+  while (!Stopped()) {
+    if (button && button->object()->activeInHierarchy() && button->IsInteractable()) {
+      auto* rect = button->object()->GetComponent<engine::ui::RectTransform>();
+      if (!rect || !hands_->Tap(*rect)) {
+        Fail(doing_ + ": " + what + " is not on the screen");
+        co_return;
+      }
+      co_await engine::NextFrame();
+      co_return;
+    }
+    waited += object()->world()->time().unscaledDeltaTime;
+    if (waited > kButtonSeconds) {
+      Fail(doing_ + ": " + what + " does not show up");
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bot/BotDayLedger.h"
+#include "bot/BotHands.h"
+#include "bot/BotWalker.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace game {
+
+class BaseCabinet;
+class BaseDeliveryBox;
+class StoreHandler;
+
+// A shopkeeper that plays whole business days through the input a player has: it walks
+// with the movement axes along navigation paths, turns the view with the look axes until
+// the aim rests on what it wants, presses and holds Interact, and taps panel buttons where
+// they are drawn. It never writes game state, so whatever stops it is a fault of the game.
+//
+// Each day it orders what runs low on the computer, carries the boxes in from the kerb,
+// fills the cabinets, prices new products a little above the market, bins the empty boxes,
+// opens the shop, runs to the day's end, opens the summary, checks the day (BotDayChecks)
+// and starts the next one.
+//
+//   ShopkeeperBot* bot = ShopkeeperBot::Start(world, 5);  // five days, then it rests
+//   ... step the world ...
+//   if (bot->failed()) report(bot->failure());
+//   bot->HandBack();  // the player takes over: nothing stays held
+class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
+ public:
+  static ShopkeeperBot* Start(engine::World& world, int days);
+
+  int daysToPlay = 1;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  bool finished() const { return finished_; }
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
+  int daysPlayed() const { return static_cast<int>(days_.size()); }
+  // One entry per day checked (see BotDayChecks).
+  const nlohmann::ordered_json& days() const { return days_; }
+  // What the bot is doing now, in a few words.
+  const std::string& doing() const { return doing_; }
+  // Stops the bot: every axis at rest, every button let go, no more input from it.
+  void HandBack();
+  bool handedBack() const { return handedBack_; }
+  // Called with each day's entry as soon as it is checked.
+  std::function<void(const nlohmann::ordered_json&)> onDayChecked;
+
+ private:
+  // --- the day ---
+  engine::Routine Play();
+  engine::Routine PlayDay();
+  engine::Routine WaitForStore();
+  engine::Routine OpenShop();
+  engine::Routine CloseDay();
+  void BeginLedger();
+
+  // --- stock ---
+  engine::Routine OrderStock();
+  engine::Routine StockShelves();
+  engine::Routine FetchBox(engine::Ref<BaseDeliveryBox> box);
+  engine::Routine FillFromCarried();
+  engine::Routine FillCabinet(engine::Ref<BaseCabinet> cabinet);
+  engine::Routine BinCarried();
+  engine::Routine SetPrice();
+  BaseDeliveryBox* NextBoxToWork() const;
+  BaseCabinet* CabinetFor(const BaseDeliveryBox& box) const;
+  bool DeliveriesComing() const;
+
+  // --- the body ---
+  engine::Routine Walk(engine::Vector3 goal, float arrive);
+  engine::Routine AimAt(engine::Ref<engine::Object> target, engine::Vector3 point);
+  engine::Routine Use(engine::Ref<engine::Object> target, engine::Vector3 stand, engine::Vector3 point);
+  engine::Routine TapButton(engine::Ref<engine::ui::Button> button, std::string what);
+  engine::Routine Pause(double seconds);
+  void Fail(const std::string& reason);
+  bool Stopped() const { return failed() || handedBack_ || finished_; }
+  float Dt() const;
+
+  std::shared_ptr<BotHands> hands_;
+  BotWalker walker_;
+  BotDayLedger ledger_;
+  nlohmann::ordered_json days_ = nlohmann::ordered_json::array();
+  std::set<std::string> givenUp_;  // boxes left where they lie (no cabinet has room)
+  std::string failure_;
+  std::string doing_;
+  bool finished_ = false;
+  bool handedBack_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+// The shopkeeper bot's business day: from the morning to the summary and the next day.
+#include <chrono>
+
+#include "bot/BotBody.h"
+#include "bot/BotDayChecks.h"
+#include "bot/BotScreen.h"
+#include "bot/ShopkeeperBot.h"
+#include "content/store/StoreNames.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "store/GameClockHandler.h"
+#include "store/MarketManager.h"
+#include "store/ShopSignInteractable.h"
+#include "store/StoreHandler.h"
+
+namespace game {
+
+namespace {
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool StoreRunning(engine::World* world) {
+  MarketManager* hub = MarketManager::instance;
+  StoreHandler* store = StoreHandler::Current(world);
+  return hub && store && store->IsStoreReady() && hub->gameClockHandler && BotBody::Present() && BotBody::CanWalk();
+}
+
+}  // namespace
+
+engine::Routine ShopkeeperBot::Play() {
+  while (!Stopped() && daysPlayed() < daysToPlay) co_await PlayDay();
+  if (!failed() && !handedBack_) {
+    finished_ = true;
+    hands_->LetGo();
+    doing_ = "done";
+    engine::Log::Info("shopkeeper bot: " + std::to_string(daysPlayed()) + " days played");
+  }
+}
+
+engine::Routine ShopkeeperBot::WaitForStore() {
+  doing_ = "waiting for the shop";
+  engine::World* world = object()->world();
+  auto running = [world] { return StoreRunning(world); };
+  co_await engine::WaitUntil(running);
+  co_await Pause(0.5);  // the black cover fades as the player looks about
+}
+
+void ShopkeeperBot::BeginLedger() {
+  MarketManager* hub = MarketManager::instance;
+  ledger_ = BotDayLedger{};
+  ledger_.day = hub->currentDay;
+  ledger_.startCash = hub->playerCash;
+  ledger_.startStock = BotStockCount::Of(*StoreHandler::Current(object()->world()));
+  ledger_.startGameTime = object()->world()->time().time;
+  ledger_.startWallTime = WallSeconds();
+  ledger_.startErrors = engine::Log::ErrorCount();
+}
+
+engine::Routine ShopkeeperBot::PlayDay() {
+  co_await WaitForStore();
+  if (Stopped()) co_return;
+  BeginLedger();
+  engine::Log::Info("shopkeeper bot: day " + std::to_string(ledger_.day) + " begins with $" +
+                    std::to_string(ledger_.startCash));
+  co_await StockShelves();  // what is left from yesterday first
+  co_await OrderStock();
+  co_await StockShelves();
+  co_await OpenShop();
+  if (Stopped()) co_return;
+  doing_ = "minding the shop";
+  MarketManager* hub = MarketManager::instance;
+  engine::Ref<GameClockHandler> clock = hub->gameClockHandler.get();
+  co_await Walk({0.5f, 0, -2.5f}, 0.5f);
+  auto over = [clock] { return !clock || clock->IsDayEnded; };
+  co_await engine::WaitUntil(over);
+  co_await CloseDay();
+}
+
+engine::Routine ShopkeeperBot::OpenShop() {
+  MarketManager* hub = MarketManager::instance;
+  ShopSignInteractable* sign = hub ? hub->shopSignInteractable.get() : nullptr;
+  if (!sign || sign->isShopOpen) co_return;
+  doing_ = "opening the shop";
+  engine::Ref<engine::Object> target = sign->object();
+  const engine::Vector3 at = sign->transform()->position();
+  co_await Use(target, {at.x, 0, at.z + 0.9f}, at);
+  if (Stopped()) co_return;
+  co_await Pause(0.5);
+  if (!sign->isShopOpen) Fail("opening the shop: the sign was used but the shop is still closed");
+}
+
+engine::Routine ShopkeeperBot::CloseDay() {
+  doing_ = "closing the day";
+  MarketManager* hub = MarketManager::instance;
+  if (!hub) co_return;
+  engine::Ref<engine::Object> button = hub->dayEndButton.get();
+  co_await TapButton(button ? button->GetComponent<engine::ui::Button>() : nullptr, "the day's summary button");
+  engine::Ref<engine::Object> panel = hub->dayEndPanel.get();
+  auto shown = [panel] { return BotScreen::Shown(panel.get()); };
+  co_await engine::WaitUntil(shown);
+  if (Stopped()) co_return;
+  const BotDayResult result = BotDayChecks::Run(ledger_, *object()->world(), WallSeconds());
+  days_.push_back(result.entry);
+  if (onDayChecked) onDayChecked(result.entry);
+  if (!result.ok()) {
+    Fail("day " + std::to_string(ledger_.day) + ": " + result.failures.front());
+    co_return;
+  }
+  co_await TapButton(BotScreen::FindButton(panel.get(), "StartNewDayButton"), "the next day's button");
+  auto hidden = [panel] { return !BotScreen::Shown(panel.get()); };
+  co_await engine::WaitUntil(hidden);
+}
+
+}  // namespace game

@@ -1,0 +1,312 @@
+// The shopkeeper bot's stock work: ordering on the computer, carrying boxes in, filling the
+// cabinets, pricing, binning the empty boxes.
+#include <algorithm>
+#include <cmath>
+
+#include "bot/BotAimer.h"
+#include "bot/BotBody.h"
+#include "bot/BotOrderPlan.h"
+#include "bot/BotScreen.h"
+#include "bot/ShopkeeperBot.h"
+#include "content/store/StoreNames.h"
+#include "data/SharedGameData.h"
+#include "delivery/BaseDeliveryBox.h"
+#include "delivery/FurnitureDeliveryBox.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "fixtures/BaseCabinet.h"
+#include "fixtures/BaseProduct.h"
+#include "fixtures/FurnitureManager.h"
+#include "store/MarketManager.h"
+#include "store/PricePanelRules.h"
+#include "store/ProductUIHandler.h"
+#include "store/StoreHandler.h"
+#include "store/UIManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kPickSeconds = 2;     // longest a box may take to reach the hands
+constexpr double kFillSeconds = 15;    // longest one hold on a cabinet may last
+constexpr double kBinSettle = 2.5;     // time for a thrown box to land
+constexpr int kBinTries = 4;
+
+// Where the aim should go on an object: the middle of its box collider, else its origin.
+engine::Vector3 AimPoint(const engine::Object* o) {
+  if (auto* box = o->GetComponent<engine::BoxCollider>()) return o->transform()->TransformPoint(box->center());
+  return o->transform()->position();
+}
+
+// A place on the floor `distance` away from `target`, on the side towards `from`.
+engine::Vector3 StandBefore(const engine::Vector3& target, const engine::Vector3& from, float distance) {
+  engine::Vector3 d{from.x - target.x, 0, from.z - target.z};
+  const float length = std::hypot(d.x, d.z);
+  d = length > 1e-3f ? d / length : engine::Vector3(0, 0, -1);
+  return {target.x + d.x * distance, 0, target.z + d.z * distance};
+}
+
+int SubTabOf(StorageType kind) {
+  switch (kind) {
+    case StorageType::Fridge: return 1;
+    case StorageType::Accessory: return 2;
+    default: return 0;
+  }
+}
+
+ProductUIHandler* CardOf(engine::World& world, Product_Type type) {
+  for (ProductUIHandler* card : world.FindObjectsOfType<ProductUIHandler>(true))
+    if (card->productDataSO && card->productDataSO->productType == type) return card;
+  return nullptr;
+}
+
+bool IsFurnitureBox(const BaseDeliveryBox& box) { return dynamic_cast<const FurnitureDeliveryBox*>(&box) != nullptr; }
+
+}  // namespace
+
+// --- ordering ---
+
+engine::Routine ShopkeeperBot::OrderStock() {
+  MarketManager* hub = MarketManager::instance;
+  StoreHandler* store = StoreHandler::Current(object()->world());
+  const auto& licences = SharedGameData::Instance().license;
+  if (!hub || !store || !licences) co_return;
+  const std::vector<BotOrderLine> lines = BotOrderPlan::Make(*store, *licences, hub->playerCash);
+  if (lines.empty()) co_return;
+  doing_ = "ordering stock";
+  engine::World& world = *object()->world();
+  engine::Ref<engine::Object> computer = world.Find(store_names::kComputer);
+  if (!computer) {
+    Fail("ordering: the shop has no computer");
+    co_return;
+  }
+  co_await Use(computer, StandBefore(computer->transform()->position(), {0, 0, 0}, 1.0f), AimPoint(computer.get()));
+  if (Stopped()) co_return;
+  UIManager* ui = UIManager::instance;
+  engine::Ref<engine::Object> screen = ui ? ui->storeParent.get() : nullptr;
+  auto opened = [screen] { return BotScreen::Shown(screen.get()); };
+  co_await engine::WaitUntil(opened);
+  co_await TapButton(BotScreen::FindButton(screen.get(), "Tab0"), "the products tab");
+  for (const BotOrderLine& line : lines) {
+    engine::Object* page = BotScreen::FindObject(screen.get(), "ProductsPage");
+    co_await TapButton(BotScreen::FindButton(page, "SubTab" + std::to_string(SubTabOf(line.product->storageType))),
+                       "the product shelf tab");
+    ProductUIHandler* card = CardOf(world, line.product->productType);
+    for (int b = 0; b < line.boxes && !Stopped(); ++b) {
+      co_await TapButton(card ? card->addToCartBtn.get() : nullptr, "the add button of " + line.product->productName);
+      co_await Pause(0.15);
+    }
+    if (Stopped()) co_return;
+  }
+  const float before = hub->playerCash;
+  float exact = 0;
+  for (const BotOrderLine& line : lines) exact += line.Cost();
+  if (Cents(hub->totalBillAmount) != Cents(exact)) {
+    Fail("ordering: the cart totals " + std::to_string(hub->totalBillAmount) + " for what the bot added, which costs " +
+         std::to_string(exact));
+    co_return;
+  }
+  co_await TapButton(BotScreen::FindButton(screen.get(), "BuyButton"), "the buy button");
+  if (Stopped()) co_return;
+  const float charge = BotOrderPlan::Charge(lines);
+  if (Cents(before - hub->playerCash) != Cents(charge)) {
+    Fail("ordering: buying took " + std::to_string(before - hub->playerCash) + " from the cash, the cart asked " +
+         std::to_string(charge));
+    co_return;
+  }
+  ledger_.charged += charge;
+  ledger_.supplyBooked += exact;
+  for (const BotOrderLine& line : lines) ledger_.ordered[line.product->productType] += line.boxes * line.product->totalProductsInBox;
+  co_await TapButton(BotScreen::FindButton(screen.get(), "CloseButton"), "the computer's close button");
+  auto closed = [screen] { return !BotScreen::Shown(screen.get()); };
+  co_await engine::WaitUntil(closed);
+}
+
+// --- boxes and cabinets ---
+
+bool ShopkeeperBot::DeliveriesComing() const {
+  const StoreHandler* store = StoreHandler::Current(object()->world());
+  if (!store || !store->pendingDeliveriesSO) return false;
+  for (const auto& line : store->pendingDeliveriesSO->pendingDeliveriesList)
+    if (line.productType != Product_Type::None) return true;
+  return false;
+}
+
+BaseCabinet* ShopkeeperBot::CabinetFor(const BaseDeliveryBox& box) const {
+  const StoreHandler* store = StoreHandler::Current(object()->world());
+  BaseProduct* next = const_cast<BaseDeliveryBox&>(box).GetLastProduct();
+  if (!store || !next) return nullptr;
+  BaseCabinet* empty = nullptr;
+  for (const auto& piece : store->furnitureInStore) {
+    if (!piece || piece->StorageType != box.storageType) continue;
+    for (const auto& cabinet : piece->CabinetList) {
+      if (!cabinet || cabinet->IsFull()) continue;
+      if (!cabinet->IsEmpty() && cabinet->productType == next->productType) return cabinet.get();
+      if (cabinet->IsEmpty() && !empty) empty = cabinet.get();
+    }
+  }
+  return empty;
+}
+
+BaseDeliveryBox* ShopkeeperBot::NextBoxToWork() const {
+  const StoreHandler* store = StoreHandler::Current(object()->world());
+  if (!store) return nullptr;
+  BaseDeliveryBox* best = nullptr;
+  float bestDistance = 1e9f;
+  const engine::Vector3 feet = BotBody::Feet();
+  for (const auto& box : store->spawnDeliveryBoxesList) {
+    if (!box || IsFurnitureBox(*box) || givenUp_.count(box->uniqueId)) continue;
+    if (!box->IsEmpty() && !CabinetFor(*box)) continue;
+    const float d = glm::length(box->transform()->position() - feet);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = box.get();
+    }
+  }
+  return best;
+}
+
+engine::Routine ShopkeeperBot::StockShelves() {
+  doing_ = "stocking";
+  while (!Stopped()) {
+    if (BaseDeliveryBox* carried = BotBody::Carried()) {
+      co_await FillFromCarried();
+      if (Stopped()) co_return;
+      carried = BotBody::Carried();
+      if (carried && carried->IsEmpty()) co_await BinCarried();
+      else if (carried) {
+        // Nowhere to put the rest: set the box down and leave it for another day.
+        givenUp_.insert(carried->uniqueId);
+        hands_->Press("Drop");
+        co_await engine::NextFrame();
+        hands_->Release("Drop");
+        co_await Pause(0.5);
+      }
+      continue;
+    }
+    if (BaseDeliveryBox* box = NextBoxToWork()) {
+      co_await FetchBox(box);
+      continue;
+    }
+    if (!DeliveriesComing()) co_return;
+    doing_ = "waiting for a delivery";
+    co_await Walk({3.5f, 0, -4.0f}, 0.4f);
+    co_await Pause(1.0);
+    doing_ = "stocking";
+  }
+}
+
+engine::Routine ShopkeeperBot::FetchBox(engine::Ref<BaseDeliveryBox> box) {
+  doing_ = "fetching a box of " + (box ? box->itemName : std::string("?"));
+  if (!box) co_return;
+  engine::Ref<engine::Object> target = box->object();
+  co_await Use(target, StandBefore(box->transform()->position(), BotBody::Feet(), 0.85f), AimPoint(target.get()));
+  if (Stopped()) co_return;
+  double waited = 0;
+  while (!Stopped() && BotBody::Carried() != box.get()) {
+    waited += Dt();
+    if (waited > kPickSeconds) {
+      Fail(doing_ + ": the box does not come into the hands");
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+  // The box glides into the hands before the next use.
+  co_await Pause(0.8);
+}
+
+engine::Routine ShopkeeperBot::FillFromCarried() {
+  while (!Stopped()) {
+    BaseDeliveryBox* carried = BotBody::Carried();
+    if (!carried || carried->IsEmpty()) co_return;
+    BaseCabinet* cabinet = CabinetFor(*carried);
+    if (!cabinet) co_return;
+    co_await FillCabinet(cabinet);
+  }
+}
+
+engine::Routine ShopkeeperBot::FillCabinet(engine::Ref<BaseCabinet> cabinet) {
+  doing_ = "filling a cabinet";
+  FurnitureManager* piece = cabinet ? cabinet->furnitureManager.get() : nullptr;
+  if (!piece) co_return;
+  const engine::Vector3 aim = AimPoint(cabinet->object());
+  // Stand at whichever of the piece's stand points is nearer to this cabinet.
+  engine::Vector3 stand = StandBefore(aim, aim + piece->transform()->forward(), 0.9f);
+  for (const auto& side : {piece->rightSide, piece->leftSide})
+    if (side && glm::length(side->position() - aim) < glm::length(stand - aim) + 0.2f) stand = side->position();
+  co_await Walk(stand, 0.2f);
+  if (Stopped()) co_return;
+  co_await AimAt(cabinet->object(), aim);
+  if (Stopped()) co_return;
+  MarketManager* hub = MarketManager::instance;
+  engine::Ref<engine::Object> panel = hub ? hub->pricePanel.get() : nullptr;
+  hands_->Press("Interact");
+  double held = 0;
+  while (!Stopped() && cabinet && held < kFillSeconds) {
+    BaseDeliveryBox* carried = BotBody::Carried();
+    if (!carried || carried->IsEmpty() || cabinet->IsFull() || BotScreen::Shown(panel.get())) break;
+    BotAimer::Step(*hands_, Dt(), aim);
+    held += Dt();
+    co_await engine::NextFrame();
+  }
+  hands_->Release("Interact");
+  hands_->Look(0, 0);
+  co_await Pause(0.3);  // the last item hops onto its slot
+  if (BotScreen::Shown(panel.get())) co_await SetPrice();
+}
+
+engine::Routine ShopkeeperBot::BinCarried() {
+  doing_ = "binning an empty box";
+  StoreHandler* store = StoreHandler::Current(object()->world());
+  engine::Ref<engine::Object> bin = store && store->dustBinInteractable ? store->dustBinInteractable->object() : nullptr;
+  if (!bin) co_return;
+  const float distances[kBinTries] = {1.3f, 1.0f, 1.6f, 0.8f};
+  for (int attempt = 0; attempt < kBinTries && !Stopped(); ++attempt) {
+    engine::Ref<BaseDeliveryBox> box = BotBody::Carried();
+    if (!box) co_return;
+    const std::string id = box->uniqueId;
+    co_await Use(bin, StandBefore(bin->transform()->position(), {0, 0, 0}, distances[attempt]), AimPoint(bin.get()));
+    co_await Pause(kBinSettle);
+    if (Stopped()) co_return;
+    if (!box) co_return;  // the bin took it
+    bool listed = false;
+    for (const auto& b : store->spawnDeliveryBoxesList) listed = listed || (b && b->uniqueId == id);
+    if (!listed) co_return;
+    co_await FetchBox(box);  // it missed: take it up again and throw from elsewhere
+    doing_ = "binning an empty box";
+  }
+  if (!Stopped()) Fail("binning: the bin does not take the empty box after " + std::to_string(kBinTries) + " throws");
+}
+
+// --- prices ---
+
+engine::Routine ShopkeeperBot::SetPrice() {
+  doing_ = "pricing";
+  MarketManager* hub = MarketManager::instance;
+  if (!hub || !hub->so || !hub->priceSlider) co_return;
+  engine::Ref<engine::Object> panel = hub->pricePanel.get();
+  const ProductDataSO& product = *hub->so;
+  engine::ui::Slider& slider = *hub->priceSlider;
+  // A little above the market, if the energy for it is there; the market price otherwise.
+  float target = std::round((product.marketPrice * 1.05f + 0.1f) * 10.0f) / 10.0f;
+  target = std::min(target, slider.maxValue());
+  const int energy = PricePanelRules::RequiredBoost(target, product.marketPrice, slider.maxValue(),
+                                                    product.maxPriceBoostAmount, product.playerUsedBoostAmount);
+  if (energy > hub->playerEnergy) target = product.marketPrice;
+  for (int taps = 0; taps < 80 && !Stopped(); ++taps) {
+    const float diff = target - slider.value();
+    if (std::fabs(diff) < 0.05f) break;
+    const char* step = diff >= 1 ? "Plus1" : diff > 0 ? "Plus01" : diff <= -1 ? "Minus1" : "Minus01";
+    co_await TapButton(BotScreen::FindButton(panel.get(), step), std::string("the price button ") + step);
+  }
+  co_await TapButton(BotScreen::FindButton(panel.get(), "ConfirmButton"), "the price panel's confirm button");
+  auto closed = [panel] { return !BotScreen::Shown(panel.get()); };
+  co_await engine::WaitUntil(closed);
+  doing_ = "stocking";
+}
+
+}  // namespace game
