@@ -5,6 +5,9 @@
 
 #include "bot/BotBody.h"
 #include "bot/BotHands.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace game {
 
@@ -17,6 +20,11 @@ constexpr float kMaxTurn = 240.0f;        // degrees per second
 engine::Vector2 BotAimer::Angles(const engine::Vector3& eye, const engine::Vector3& point) {
   const engine::Vector3 d = point - eye;
   return {std::atan2(d.x, d.z) * kDegrees, std::atan2(d.y, std::hypot(d.x, d.z)) * kDegrees};
+}
+
+engine::Vector3 BotAimer::AimPoint(const engine::Object& o, const engine::Vector3& offset) {
+  const auto* box = o.GetComponent<engine::BoxCollider>();
+  return o.transform()->TransformPoint((box ? box->center() : engine::Vector3(0)) + offset);
 }
 
 float BotAimer::Step(BotHands& hands, float dt, const engine::Vector3& point) {

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/Math.h"
 
+namespace engine {
+class Object;
+}
+
 namespace game {
 
 class BotHands;
@@ -16,6 +20,10 @@ class BotAimer {
   static float Step(BotHands& hands, float dt, const engine::Vector3& point);
   // The yaw and pitch (degrees) that look from `eye` at `point`.
   static engine::Vector2 Angles(const engine::Vector3& eye, const engine::Vector3& point);
+  // Where the aim should go on an object: the middle of its box collider, else its origin.
+  // `offset` moves the point in the collider's own axes (towards the front of a shelf, so
+  // that the aim is not caught by the shelf above).
+  static engine::Vector3 AimPoint(const engine::Object& target, const engine::Vector3& offset = {0, 0, 0});
 };
 
 }  // namespace game

@@ -82,14 +82,15 @@ engine::Routine ShopkeeperBot::Walk(engine::Vector3 goal, float arrive) {
   }
 }
 
-engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine::Vector3 point) {
+engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine::Vector3 offset) {
   double waited = 0;
   while (!Stopped()) {
     if (!target) {
       Fail(doing_ + ": what the bot aimed at is gone");
       co_return;
     }
-    const float left = BotAimer::Step(*hands_, Dt(), point);
+    // The target's place is read afresh each frame: a box may still be falling into place.
+    const float left = BotAimer::Step(*hands_, Dt(), BotAimer::AimPoint(*target, offset));
     if (left < kAimSettled && Within(BotBody::Aimed(), target.get())) {
       hands_->Look(0, 0);
       co_return;
@@ -105,10 +106,10 @@ engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine:
   }
 }
 
-engine::Routine ShopkeeperBot::Use(engine::Ref<engine::Object> target, engine::Vector3 stand, engine::Vector3 point) {
+engine::Routine ShopkeeperBot::Use(engine::Ref<engine::Object> target, engine::Vector3 stand) {
   co_await Walk(stand, 0.25f);
   if (Stopped()) co_return;
-  co_await AimAt(target, point);
+  co_await AimAt(target);
   if (Stopped()) co_return;
   hands_->Press("Interact");
   co_await engine::NextFrame();

@@ -89,8 +89,8 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
 
   // --- the body ---
   engine::Routine Walk(engine::Vector3 goal, float arrive);
-  engine::Routine AimAt(engine::Ref<engine::Object> target, engine::Vector3 point);
-  engine::Routine Use(engine::Ref<engine::Object> target, engine::Vector3 stand, engine::Vector3 point);
+  engine::Routine AimAt(engine::Ref<engine::Object> target, engine::Vector3 offset = {0, 0, 0});
+  engine::Routine Use(engine::Ref<engine::Object> target, engine::Vector3 stand);
   engine::Routine TapButton(engine::Ref<engine::ui::Button> button, std::string what);
   engine::Routine Pause(double seconds);
   void Fail(const std::string& reason);

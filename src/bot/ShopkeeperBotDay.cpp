@@ -88,7 +88,7 @@ engine::Routine ShopkeeperBot::OpenShop() {
   doing_ = "opening the shop";
   engine::Ref<engine::Object> target = sign->object();
   const engine::Vector3 at = sign->transform()->position();
-  co_await Use(target, {at.x, 0, at.z + 0.9f}, at);
+  co_await Use(target, {at.x, 0, at.z + 0.9f});
   if (Stopped()) co_return;
   co_await Pause(0.5);
   if (!sign->isShopOpen) Fail("opening the shop: the sign was used but the shop is still closed");

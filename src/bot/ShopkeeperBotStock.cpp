@@ -36,12 +36,6 @@ constexpr double kFillSeconds = 15;    // longest one hold on a cabinet may last
 constexpr double kBinSettle = 2.5;     // time for a thrown box to land
 constexpr int kBinTries = 4;
 
-// Where the aim should go on an object: the middle of its box collider, else its origin.
-engine::Vector3 AimPoint(const engine::Object* o) {
-  if (auto* box = o->GetComponent<engine::BoxCollider>()) return o->transform()->TransformPoint(box->center());
-  return o->transform()->position();
-}
-
 // A place on the floor `distance` away from `target`, on the side towards `from`.
 engine::Vector3 StandBefore(const engine::Vector3& target, const engine::Vector3& from, float distance) {
   engine::Vector3 d{from.x - target.x, 0, from.z - target.z};
@@ -66,6 +60,17 @@ ProductUIHandler* CardOf(engine::World& world, Product_Type type) {
 
 bool IsFurnitureBox(const BaseDeliveryBox& box) { return dynamic_cast<const FurnitureDeliveryBox*>(&box) != nullptr; }
 
+// A box with another lying on top of it: the aim finds the top one first.
+bool Covered(const BaseDeliveryBox& box, const StoreHandler& store) {
+  const engine::Vector3 p = box.transform()->position();
+  for (const auto& other : store.spawnDeliveryBoxesList) {
+    if (!other || other.get() == &box) continue;
+    const engine::Vector3 q = other->transform()->position();
+    if (q.y > p.y + 0.05f && std::hypot(q.x - p.x, q.z - p.z) < 0.4f) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // --- ordering ---
@@ -84,7 +89,7 @@ engine::Routine ShopkeeperBot::OrderStock() {
     Fail("ordering: the shop has no computer");
     co_return;
   }
-  co_await Use(computer, StandBefore(computer->transform()->position(), {0, 0, 0}, 1.0f), AimPoint(computer.get()));
+  co_await Use(computer, StandBefore(computer->transform()->position(), {0, 0, 0}, 1.0f));
   if (Stopped()) co_return;
   UIManager* ui = UIManager::instance;
   engine::Ref<engine::Object> screen = ui ? ui->storeParent.get() : nullptr;
@@ -161,6 +166,7 @@ BaseDeliveryBox* ShopkeeperBot::NextBoxToWork() const {
   for (const auto& box : store->spawnDeliveryBoxesList) {
     if (!box || IsFurnitureBox(*box) || givenUp_.count(box->uniqueId)) continue;
     if (!box->IsEmpty() && !CabinetFor(*box)) continue;
+    if (Covered(*box, *store)) continue;
     const float d = glm::length(box->transform()->position() - feet);
     if (d < bestDistance) {
       bestDistance = d;
@@ -204,7 +210,7 @@ engine::Routine ShopkeeperBot::FetchBox(engine::Ref<BaseDeliveryBox> box) {
   doing_ = "fetching a box of " + (box ? box->itemName : std::string("?"));
   if (!box) co_return;
   engine::Ref<engine::Object> target = box->object();
-  co_await Use(target, StandBefore(box->transform()->position(), BotBody::Feet(), 0.85f), AimPoint(target.get()));
+  co_await Use(target, StandBefore(box->transform()->position(), BotBody::Feet(), 0.85f));
   if (Stopped()) co_return;
   double waited = 0;
   while (!Stopped() && BotBody::Carried() != box.get()) {
@@ -233,14 +239,17 @@ engine::Routine ShopkeeperBot::FillCabinet(engine::Ref<BaseCabinet> cabinet) {
   doing_ = "filling a cabinet";
   FurnitureManager* piece = cabinet ? cabinet->furnitureManager.get() : nullptr;
   if (!piece) co_return;
-  const engine::Vector3 aim = AimPoint(cabinet->object());
+  // The front of the shelf, low: a ray to its middle would pass through the shelf above.
+  const auto* box = cabinet->object()->GetComponent<engine::BoxCollider>();
+  const engine::Vector3 front = box ? engine::Vector3(0, -box->size().y * 0.2f, box->size().z * 0.5f - 0.02f) : engine::Vector3(0);
+  const engine::Vector3 aim = BotAimer::AimPoint(*cabinet->object(), front);
   // Stand at whichever of the piece's stand points is nearer to this cabinet.
   engine::Vector3 stand = StandBefore(aim, aim + piece->transform()->forward(), 0.9f);
   for (const auto& side : {piece->rightSide, piece->leftSide})
     if (side && glm::length(side->position() - aim) < glm::length(stand - aim) + 0.2f) stand = side->position();
   co_await Walk(stand, 0.2f);
   if (Stopped()) co_return;
-  co_await AimAt(cabinet->object(), aim);
+  co_await AimAt(cabinet->object(), front);
   if (Stopped()) co_return;
   MarketManager* hub = MarketManager::instance;
   engine::Ref<engine::Object> panel = hub ? hub->pricePanel.get() : nullptr;
@@ -269,7 +278,7 @@ engine::Routine ShopkeeperBot::BinCarried() {
     engine::Ref<BaseDeliveryBox> box = BotBody::Carried();
     if (!box) co_return;
     const std::string id = box->uniqueId;
-    co_await Use(bin, StandBefore(bin->transform()->position(), {0, 0, 0}, distances[attempt]), AimPoint(bin.get()));
+    co_await Use(bin, StandBefore(bin->transform()->position(), {0, 0, 0}, distances[attempt]));
     co_await Pause(kBinSettle);
     if (Stopped()) co_return;
     if (!box) co_return;  // the bin took it
