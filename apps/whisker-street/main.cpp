@@ -6,6 +6,7 @@
 
 #include "app/GameBootstrap.h"
 #include "app/MenuBot.h"
+#include "bot/ShopkeeperBot.h"
 #include "content/GameScenes.h"
 #include "content/demo/StockShowroom.h"
 #include "data/SharedGameData.h"
@@ -23,6 +24,8 @@ const char* const kGameUsage =
     "game options:\n"
     "  --demo-room      show the demo room (every kind of thing the renderer draws) instead of the game\n"
     "  --enter-store    let the menu bot take the menu into the store (for screenshots)\n"
+    "  --bot            let the shopkeeper bot play the game, day after day; any key or\n"
+    "                   mouse button takes control back\n"
     "  --showroom VIEW  show every product, animal, box and furniture piece; VIEW 0 is the\n"
     "                   whole room, 1 shelves, 2 fridges, 3 pets and reptiles, 4 birds and\n"
     "                   fish, 5 delivery boxes\n"
@@ -33,6 +36,7 @@ const char* const kGameUsage =
 struct GameOptions {
   bool demoRoom = false;
   bool enterStore = false;
+  bool bot = false;
   int showroom = -1;  // a view of the stock showroom, or -1 for the game
   std::string inputFile;
 };
@@ -43,6 +47,9 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& game, std::str
     if (args[i] == "--demo-room") {
       game.demoRoom = true;
     } else if (args[i] == "--enter-store") {
+      game.enterStore = true;
+    } else if (args[i] == "--bot") {
+      game.bot = true;
       game.enterStore = true;
     } else if (args[i] == "--showroom") {
       const int count = static_cast<int>(game::ShowroomView::Count);
@@ -77,6 +84,18 @@ class StartScriptInStore : public engine::ComponentT<StartScriptInStore> {
   }
 };
 
+// With --bot, the shopkeeper bot starts playing when the store is reached.
+class StartBotInStore : public engine::ComponentT<StartBotInStore> {
+ public:
+  void Update() override {
+    const engine::SceneInfo* scene = object()->world()->scenes().activeScene();
+    if (!scene || scene->index != game::kGameplaySceneIndex) return;
+    game::ShopkeeperBot* bot = game::ShopkeeperBot::Start(*object()->world(), std::numeric_limits<int>::max());
+    bot->handBackOnPlayerInput = true;
+    object()->world()->Destroy(object());
+  }
+};
+
 bool SetUpGame(engine::World& world, const GameOptions& game) {
   if (!game.inputFile.empty()) {
     std::string error;
@@ -102,6 +121,11 @@ bool SetUpGame(engine::World& world, const GameOptions& game) {
   }
   if (!game::GameBootstrap::Start(world)) return false;
   if (game.enterStore) world.CreateObject("MenuBot")->AddComponent<game::MenuBot>();
+  if (game.bot) {
+    engine::Object* starter = world.CreateObject("StartBotInStore");
+    world.DontDestroyOnLoad(starter);
+    starter->AddComponent<StartBotInStore>();
+  }
   if (!game.inputFile.empty() && game.enterStore) {
     world.System<engine::InputScriptPlayer>().SetStartTime(std::numeric_limits<double>::infinity());
     engine::Object* starter = world.CreateObject("StartScriptInStore");

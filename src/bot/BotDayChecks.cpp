@@ -69,7 +69,11 @@ void CheckItems(const BotDayLedger& l, const BotStockCount& now, std::vector<std
 void CheckSaves(engine::World& world, const StoreHandler& store, const MarketManager& hub, std::vector<std::string>& out) {
   engine::SaveQueue::Shared().Flush();
   std::ostringstream checker;
-  if (CheckSaveFolder(engine::AppPaths::DataFolder(), checker) != 0) out.push_back("saves: check-save: " + checker.str());
+  if (CheckSaveFolder(engine::AppPaths::DataFolder(), checker) != 0) {
+    // Reading a corrupt file back would set it aside: the folder stays as the checker found it.
+    out.push_back("saves: check-save: " + checker.str());
+    return;
+  }
   for (const std::string& d : BotSaveReadBack::Compare(world, store, hub)) out.push_back("saves: " + d);
 }
 

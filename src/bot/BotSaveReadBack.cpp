@@ -1,6 +1,9 @@
 #include "bot/BotSaveReadBack.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <tuple>
 #include <memory>
 
 #include "bot/BotBody.h"
@@ -52,7 +55,10 @@ ReadBack Load(engine::World& world) {
 }
 
 void ComparePiece(const FurnitureManager& piece, const FurnitureDataScript* saved, std::vector<std::string>& out) {
-  const std::string name = std::string(EnumName(piece.FurnitureType)) + " " + piece.UniqueID;
+  const engine::Vector3 at = piece.transform()->position();
+  char where[48];
+  std::snprintf(where, sizeof where, " at (%.2f, %.2f)", at.x, at.z);
+  const std::string name = std::string(EnumName(piece.FurnitureType)) + where;
   if (!saved) {
     out.push_back("the save has no " + name);
     return;
@@ -76,9 +82,11 @@ void CompareFurniture(const StoreHandler& store, const ReadBack& r, std::vector<
   for (const auto& piece : store.furnitureInStore) {
     if (!piece) continue;
     ++live;
+    // Identities are drawn afresh whenever a piece is made, so a piece is known by its kind and place.
     const FurnitureDataScript* saved = nullptr;
+    const engine::Vector3 at = piece->transform()->position();
     for (const auto& f : r.furniture->furnitureList)
-      if (f.UniqueID == piece->UniqueID) saved = &f;
+      if (f.furnitureType == piece->FurnitureType && glm::length(f.postion - at) < 0.05f) saved = &f;
     ComparePiece(*piece, saved, out);
   }
   if (live != r.furniture->furnitureList.size())
@@ -86,23 +94,34 @@ void CompareFurniture(const StoreHandler& store, const ReadBack& r, std::vector<
                   std::to_string(r.furniture->furnitureList.size()));
 }
 
+// What the boxes hold, as (kind, product, count) with how many boxes hold it: identities
+// are drawn afresh whenever a box is made, so boxes are known by what they hold.
+using BoxContents = std::map<std::tuple<int, int, int>, int>;
+
 void CompareBoxes(const StoreHandler& store, const ReadBack& r, std::vector<std::string>& out) {
   std::vector<const BaseDeliveryBox*> live;
   for (const auto& b : store.spawnDeliveryBoxesList)
     if (b) live.push_back(b.get());
   if (const BaseDeliveryBox* carried = BotBody::Carried(); carried && std::find(live.begin(), live.end(), carried) == live.end())
     live.push_back(carried);
+  BoxContents shop, saved;
   for (const BaseDeliveryBox* box : live) {
-    const DeliverdBox* saved = nullptr;
-    for (const auto& d : r.boxes->deliveredBoxesList)
-      if (d.UniqueId == box->uniqueId) saved = &d;
-    if (!saved) {
-      out.push_back("the save has no box " + box->uniqueId + " (" + box->itemName + ")");
-      continue;
-    }
-    if (!saved->isFurnitureBox && saved->productCount != static_cast<int>(box->itemsList.size()))
-      out.push_back("box " + box->uniqueId + " holds " + std::to_string(box->itemsList.size()) + ", the save " +
-                    std::to_string(saved->productCount));
+    BaseProduct* next = const_cast<BaseDeliveryBox*>(box)->GetLastProduct();
+    const int product = next ? static_cast<int>(next->productType) : 0;
+    ++shop[{static_cast<int>(box->deliveryBoxType), product, static_cast<int>(box->itemsList.size())}];
+  }
+  for (const auto& d : r.boxes->deliveredBoxesList) {
+    const bool empty = d.productCount == 0 && !d.isFurnitureBox;
+    ++saved[{static_cast<int>(d.deliveryBoxType), empty ? 0 : static_cast<int>(d.productType),
+             d.isFurnitureBox ? 0 : d.productCount}];
+  }
+  for (const auto& [what, n] : shop) {
+    const auto it = saved.find(what);
+    const int kept = it == saved.end() ? 0 : it->second;
+    if (kept != n)
+      out.push_back("boxes of kind " + std::to_string(std::get<0>(what)) + " holding " + std::to_string(std::get<2>(what)) +
+                    " of product " + std::to_string(std::get<1>(what)) + ": the shop has " + std::to_string(n) +
+                    ", the save " + std::to_string(kept));
   }
   if (live.size() != r.boxes->deliveredBoxesList.size())
     out.push_back("the shop has " + std::to_string(live.size()) + " boxes, the save " +

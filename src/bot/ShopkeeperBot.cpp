@@ -4,6 +4,7 @@
 #include "bot/BotBody.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +38,17 @@ void ShopkeeperBot::Awake() {
 }
 
 void ShopkeeperBot::Start() { StartCoroutine(Play()); }
+
+void ShopkeeperBot::Update() {
+  if (doing_ != told_) {
+    told_ = doing_;
+    engine::Log::Info("shopkeeper bot: " + doing_ + " at " + std::to_string(object()->world()->time().time) + " s");
+  }
+  if (!handBackOnPlayerInput || handedBack_) return;
+  // The bot feeds only the on-screen controls and taps: a key or a mouse button is the player's.
+  const engine::Input& in = object()->world()->System<engine::Input>();
+  if (in.AnyKeyDown() || in.GetMouseButtonDown(0) || in.GetMouseButtonDown(1) || in.GetMouseButtonDown(2)) HandBack();
+}
 
 void ShopkeeperBot::OnDestroy() {
   if (hands_ && !handedBack_) hands_->LetGo();

@@ -47,9 +47,12 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   static ShopkeeperBot* Start(engine::World& world, int days);
 
   int daysToPlay = 1;
+  // In the window: the player's own key or mouse button takes control back.
+  bool handBackOnPlayerInput = false;
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   bool finished() const { return finished_; }
@@ -104,6 +107,7 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   std::set<std::string> givenUp_;  // boxes left where they lie (no cabinet has room)
   std::string failure_;
   std::string doing_;
+  std::string told_;  // what the log was last told the bot is doing
   bool finished_ = false;
   bool handedBack_ = false;
 };

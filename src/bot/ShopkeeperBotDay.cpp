@@ -24,6 +24,18 @@ double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+constexpr double kSummarySeconds = 300;  // game seconds the last customers may take to leave
+
+// Who keeps the day from closing, for the failure's reason.
+std::string CustomersLeft() {
+  MarketManager* hub = MarketManager::instance;
+  if (!hub) return "no store";
+  const int inShop = hub->customerSpawner ? hub->customerSpawner->CustomerWentToshopCount() : 0;
+  const bool atCounter = hub->cashOutCounter && hub->cashOutCounter->HasCustomerAtCounter();
+  return std::to_string(inShop) + " customers in the shop, " + (atCounter ? "some" : "none") + " at the counter, " +
+         "summary button " + (BotScreen::Shown(hub->dayEndButton.get()) ? "shown" : "hidden");
+}
+
 bool StoreRunning(engine::World* world) {
   MarketManager* hub = MarketManager::instance;
   StoreHandler* store = StoreHandler::Current(world);
@@ -99,10 +111,18 @@ engine::Routine ShopkeeperBot::CloseDay() {
   MarketManager* hub = MarketManager::instance;
   if (!hub) co_return;
   engine::Ref<engine::Object> button = hub->dayEndButton.get();
-  co_await TapButton(button ? button->GetComponent<engine::ui::Button>() : nullptr, "the day's summary button");
   engine::Ref<engine::Object> panel = hub->dayEndPanel.get();
-  auto shown = [panel] { return BotScreen::Shown(panel.get()); };
-  co_await engine::WaitUntil(shown);
+  // The summary opens once the last customers have gone; until then the button is refused.
+  double waited = 0;
+  while (!Stopped() && !BotScreen::Shown(panel.get())) {
+    if (waited > kSummarySeconds) {
+      Fail("closing the day: the summary does not open (" + CustomersLeft() + ")");
+      co_return;
+    }
+    if (BotScreen::Shown(button.get())) co_await TapButton(button->GetComponent<engine::ui::Button>(), "the day's summary button");
+    co_await Pause(1.0);
+    waited += 1.0;
+  }
   if (Stopped()) co_return;
   const BotDayResult result = BotDayChecks::Run(ledger_, *object()->world(), WallSeconds());
   days_.push_back(result.entry);

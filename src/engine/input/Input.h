@@ -64,6 +64,8 @@ class Input : public Subsystem {
   bool GetKey(std::string_view key) const;
   bool GetKeyDown(std::string_view key) const;
   bool GetKeyUp(std::string_view key) const;
+  // Whether any key went down this frame.
+  bool AnyKeyDown() const { return !keysDown_.empty(); }
   // 0 left, 1 right, 2 middle.
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
