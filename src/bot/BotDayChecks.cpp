@@ -94,14 +94,16 @@ nlohmann::ordered_json Entry(const BotDayLedger& l, const MarketManager& hub, co
   e["profit"] = engine::FloatForJson(hub.incomeValue - hub.supplyCostValue - hub.otherCostValue);
   e["cash"] = engine::FloatForJson(hub.playerCash);
   e["charged"] = engine::FloatForJson(l.charged);
-  int shelves = 0, boxes = 0;
+  int shelves = 0, boxes = 0, held = 0;
   for (const auto& [t, n] : now.shelves) shelves += n;
+  for (const auto& [t, n] : now.customers) held += n;
   for (const auto& [t, n] : now.boxes) boxes += n;
   e["stock"] = shelves;
   e["stock_in_boxes"] = boxes;
+  e["with_customers"] = held;
   const StoreHandler* store = StoreHandler::Current(&world);
   e["boxes"] = store ? store->spawnDeliveryBoxesList.size() : 0;
-  e["watchdog_interventions"] = 0;
+  e["watchdog_interventions"] = BotStockCount::WatchdogInterventions() - l.startWatchdog;
   e["error_lines"] = engine::Log::ErrorCount() - l.startErrors;
   e["game_seconds"] = world.time().time - l.startGameTime;
   e["wall_seconds"] = wallNow - l.startWallTime;
@@ -123,6 +125,10 @@ BotDayResult BotDayChecks::Run(const BotDayLedger& ledger, engine::World& world,
   CheckMoney(ledger, *hub, result.failures);
   CheckItems(ledger, now, result.failures);
   if (!hub->gameClockHandler || !hub->gameClockHandler->IsDayEnded) result.failures.push_back("the day has not ended");
+  if (hub->cashOutCounter && hub->cashOutCounter->HasCustomerAtCounter())
+    result.failures.push_back("customers: the queue at the counter has not emptied");
+  if (const int inShop = hub->customerSpawner ? hub->customerSpawner->CustomerWentToshopCount() : 0; inShop > 0)
+    result.failures.push_back("customers: " + std::to_string(inShop) + " still in the shop");
   CheckSaves(world, *store, *hub, result.failures);
   result.entry = Entry(ledger, *hub, now, world, wallNow);
   nlohmann::ordered_json failures = nlohmann::ordered_json::array();

@@ -26,6 +26,7 @@ struct BotDayLedger {
   double startGameTime = 0;
   double startWallTime = 0;
   size_t startErrors = 0;  // error lines logged before the day
+  int startWatchdog = 0;   // the customers' watchdogs' interventions before the day
   int servedCustomers = 0;
   int refusedCustomers = 0;
 

@@ -1,6 +1,11 @@
 #include "bot/BotStockCount.h"
 
+#include <set>
+
 #include "bot/BotBody.h"
+#include "checkout/CashOutManager.h"
+#include "customers/CustomerSpawner.h"
+#include "customers/CustomerStateManager.h"
 #include "delivery/BaseDeliveryBox.h"
 #include "delivery/FurnitureDeliveryBox.h"
 #include "fixtures/BaseCabinet.h"
@@ -21,7 +26,31 @@ void CountBox(BaseDeliveryBox& box, BotStockCount& count) {
   if (next) count.boxes[next->productType] += static_cast<int>(box.itemsList.size());
 }
 
+// What customers hold in their baskets, and what lies on the counter being scanned.
+void CountCustomers(BotStockCount& count) {
+  const CustomerSpawner* spawner = CustomerSpawner::instance;
+  if (!spawner) return;
+  std::set<const BaseProduct*> seen;
+  auto add = [&](const BaseProduct* p) {
+    if (p && seen.insert(p).second) ++count.customers[p->productType];
+  };
+  for (const auto& c : spawner->createdCustomers)
+    if (c)
+      for (const auto& p : c->boughtProductsList) add(p.get());
+  if (const CashOutManager* counter = spawner->cashOutManager.get())
+    for (const auto& p : counter->scanProductsList) add(p.get());
+}
+
 }  // namespace
+
+int BotStockCount::WatchdogInterventions() {
+  const CustomerSpawner* spawner = CustomerSpawner::instance;
+  int n = 0;
+  if (spawner)
+    for (const auto& c : spawner->createdCustomers)
+      if (c) n += c->watchdog.replans + c->watchdog.giveUps;
+  return n;
+}
 
 BotStockCount BotStockCount::Of(const StoreHandler& store) {
   BotStockCount count;
@@ -48,12 +77,13 @@ BotStockCount BotStockCount::Of(const StoreHandler& store) {
       if (product) count.pending[line.productType] += line.deliveryBoxCount * product->totalProductsInBox;
     }
   }
+  CountCustomers(count);
   return count;
 }
 
 std::map<Product_Type, int> BotStockCount::Total() const {
   std::map<Product_Type, int> total;
-  for (const auto* place : {&shelves, &boxes, &pending})
+  for (const auto* place : {&shelves, &boxes, &pending, &customers})
     for (const auto& [type, n] : *place) total[type] += n;
   return total;
 }

@@ -71,6 +71,7 @@ void ShopkeeperBot::BeginLedger() {
   ledger_.startGameTime = object()->world()->time().time;
   ledger_.startWallTime = WallSeconds();
   ledger_.startErrors = engine::Log::ErrorCount();
+  ledger_.startWatchdog = BotStockCount::WatchdogInterventions();
 }
 
 engine::Routine ShopkeeperBot::PlayDay() {
