@@ -33,6 +33,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/WallClockDriver.h"
+#include "checkout/CounterReport.h"
 #include "delivery/OrderingReport.h"
 #include "player/PlayerReport.h"
 #include "store/StoreDayReport.h"
@@ -116,6 +117,7 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
   r["day"] = game::StoreDayReport();
   r["stock"] = game::StockReport(world);
   r["customers"] = game::CustomersReport(world);
+  r["counter"] = game::CounterReport(world);
   return r;
 }
 

@@ -5,7 +5,6 @@
 
 #include "data/SharedGameData.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tweens.h"
 #include "store/StoreHandler.h"
 
 namespace game {
@@ -20,9 +19,9 @@ void CashOutManager::VisitRefs(engine::RefVisitor& v) {
   v(standPointsList)(customerList)(scanProductsList)(scanProductMoveOutPos)(currentCustomer)(playerCam);
   v(cashCounterInteractable)(_customerPrefabList)(simplePaymentPanel)(cardPaymentPanel)(cashPaymentPanel);
   v(totalBillTextList)(recievedText)(changeCashText)(givenChangeText)(parentCash)(instantiatePoint)(billMovePoint);
-  v(coinMovePoint)(oneCentCoin)(fiveCentCoin)(tenCentCoin)(twentyFiveCentCoin)(fiftyCentCoin)(oneDollarBill);
+  v(coinMovePoint)(oneCentCoin)(fiveCentCoin)(tenCentCoin)(twentyCentCoin)(fiftyCentCoin)(oneDollarBill);
   v(fiveDollarBill)(tenDollarBill)(twentyDollarBill)(fiftyDollarBill)(payWithCardTutorial)(payWithCashTutorial);
-  v(handIcon);
+  v(handIcon)(counterView)(scannedText);
   for (CurrencyData& c : currencyList) v(c.currencyObject);
 }
 
@@ -82,19 +81,6 @@ bool CashOutManager::HasCustomerAtCounter() const {
 void CashOutManager::RemoveFromQueue(CustomerStateManager* customer) {
   std::erase_if(customerList, [customer](const auto& c) { return !c || c.get() == customer; });
   if (currentCustomer == customer) currentCustomer = nullptr;
-}
-
-void CashOutManager::SubmitProductsOnCounter() {
-  // The counter's shopping bag shows while customers are served; the goods wait to be
-  // laid out and scanned.
-  if (shoppingBag && !shoppingBag->activeSelf()) {
-    shoppingBag->transform()->SetLocalScale({0, 0, 0});
-    shoppingBag->SetActive(true);
-    engine::Tweens::Scale(shoppingBag->transform(), 1.0f, 0.35f);
-  }
-  scanProductsList.clear();
-  if (CustomerStateManager* customer = currentCustomer.get())
-    for (const auto& product : customer->boughtProductsList) scanProductsList.push_back(product);
 }
 
 }  // namespace game

@@ -5,22 +5,28 @@
 
 #include "checkout/PayWithCardTutorial.h"
 #include "checkout/PayWithCashTutorial.h"
+#include "data/CashType.h"
 #include "data/CounterCustomerDataSO.h"
 #include "data/CurrencyData.h"
+#include "data/Product_Type.h"
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Camera.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "fixtures/IProductScan.h"
 #include "store/StorePartners.h"
 
 namespace game {
 
 class BaseProduct;
+class CashCounterInteractable;
 class CustomerStateManager;
 
 // The checkout counter: the queue of customers waiting to pay, the counter view the player
@@ -36,8 +42,13 @@ class CustomerStateManager;
 //   ...
 //   counter->MoveQueueUp();  // after a paid bill: each customer to its list index
 //
-// The counter view, the scanning and the payment are the rest of the counter.
-class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounterQueue {
+// The counter view (CashOutManagerCounter.cpp): the player steps behind the counter, taps
+// each of the first customer's goods to scan it into the bill, taps the card or cash held
+// out, then types the card amount or hands back the change note by note
+// (CashOutManagerPayment.cpp); a right payment books the bill once and moves the queue up
+// (CashOutManagerSuccess.cpp). Customers saved at the counter come back at the start
+// (CashOutManagerRestore.cpp).
+class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounterQueue, public IProductScan {
  public:
   std::shared_ptr<CounterCustomerDataSO> counterCustomerDataSO;
   engine::Ref<engine::Transform> customerDeafultPos;
@@ -70,8 +81,7 @@ class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounte
   std::string cardInputString;
   bool isOnCashOut = false;
   engine::Ref<engine::Transform> playerCam;
-  // The counter's CashCounterInteractable.
-  engine::Ref<engine::Component> cashCounterInteractable;
+  engine::Ref<CashCounterInteractable> cashCounterInteractable;
   std::vector<engine::Ref<CustomerStateManager>> _customerPrefabList;
   engine::Ref<engine::Object> simplePaymentPanel, cardPaymentPanel, cashPaymentPanel;
   std::vector<engine::Ref<engine::ui::Text>> totalBillTextList;
@@ -80,7 +90,7 @@ class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounte
   float recievedAmount = 0;
   int32_t changeAmount = 0, givenChangeAmount = 0;
   engine::Ref<engine::Transform> parentCash, instantiatePoint, billMovePoint, coinMovePoint;
-  engine::Ref<engine::Object> oneCentCoin, fiveCentCoin, tenCentCoin, twentyFiveCentCoin, fiftyCentCoin,
+  engine::Ref<engine::Object> oneCentCoin, fiveCentCoin, tenCentCoin, twentyCentCoin, fiftyCentCoin,
       oneDollarBill, fiveDollarBill, tenDollarBill, twentyDollarBill, fiftyDollarBill;
   int32_t integerChangeValue = 0, integerLastChangeValue = 0;
   engine::Ref<PayWithCardTutorial> payWithCardTutorial;
@@ -116,15 +126,111 @@ class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounte
   // Takes a customer out of the queue (it left or was destroyed) without touching the rest.
   void RemoveFromQueue(CustomerStateManager* customer);
 
-  // Called by the first customer when it reaches stand 0: its goods go on the counter.
-  // The scanning comes with the rest of the counter; until then the goods stay with it.
+  // Called by the first customer when it reaches stand 0: its goods go on the counter,
+  // outlined, each to be tapped once to scan it.
   void SubmitProductsOnCounter();
+
+  // --- the counter view, the scanning and the bill (CashOutManagerCounter.cpp) ---
+  // The counter's screen (shown while the player works it) and the scanned count on it.
+  engine::Ref<engine::Object> counterView;
+  engine::Ref<engine::ui::Text> scannedText;
+  // Experience for every paid bill.
+  static constexpr int kBillExperience = 10;
+
+  void Start() override;
+  void Update() override;
+  // Steps behind the counter: the view glides from the player's eyes to the counter camera.
+  void StartUsingCashOut();
+  // Steps away again; ignored until the view has arrived and while a customer pays.
+  void LeaveCashOutCounter();
+  bool CanLeaveCounter() const;
+  bool IsCameraMoving() const { return camMovingIn_; }
+  // From a customer's tap on its product (ProductInteractable): into the bill, once.
+  void OnProductScan(BaseProduct* product) override;
+  // Writes the bill, rounded to cents, into every bill text, with the scanned count.
+  void ShowTotalBill();
+  engine::Routine ShowHandIcon(engine::Ref<engine::Object> target);
+  std::string GetTotalBillString() const;
+  void PlayThankYou();
+  void TutorialExitButtonStatus(bool statsu);
+  void PaymentTutorialStatus(bool status);
+  void MoveNextCustomer();
+  void CashierArrived(engine::Component* _cashier);
+  void CashierLeft();
+  // A tap at the counter (screen pixels, y up): what the counter camera sees there is used.
+  void TapAtCounter(const engine::Vector2& screenPoint);
+  // Where an object shows on the screen through the counter camera (z < 0: behind it).
+  engine::Vector3 ScreenPointOf(const engine::Object* target) const;
+  int ScannedCount() const { return scannedCount_; }
+
+  // --- the payment (CashOutManagerPayment.cpp) ---
+  enum class PaymentKind { None, Cash, Card };
+  // The bill panel that is open and waiting for a right payment.
+  PaymentKind PaymentOpen() const { return paymentOpen_; }
+  // From the last scan until the paid customer has gone: the counter cannot be left.
+  bool IsPaymentRunning() const { return paymentRunning_; }
+  void ShowCashBillPanel();
+  void GiveMoney(int32_t value);
+  void InstantitiateCurrency(int32_t currency);
+  void AnimateGiveCashText(float fromValue, float toValue);
+  void CheckCashTextColor();
+  void ReverseLastCash();
+  void ResetCashChange();
+  void CheckGivenCashBill();
+  void ShowCashHands();
+  void ShowCardBillPanel();
+  void CardInput(const std::string& value);
+  void RemoveCardInput();
+  void SetCardText();
+  void CheckCardInputBill();
+  void ShowCardHands();
+
+  // --- a paid bill (CashOutManagerSuccess.cpp) ---
+  // One paid bill, for the run report.
+  struct CounterPayment {
+    int day = 0;
+    CashType kind = CashType::Card;
+    float bill = 0;
+    int32_t changeOwed = 0, changeGiven = 0;
+    float extraChange = 0;
+  };
+  std::vector<CounterPayment> payments;
+  // Books the bill and sends the customer home; a second call for the same bill does nothing.
+  void OnBillSuccess();
+  // Clears the payment data: amounts, texts, the typed amount and the notes on the counter.
+  void ResetData();
+  int BillsPaid() const { return billsPaid_; }
+
+  // --- the customers saved at the counter (CashOutManagerRestore.cpp) ---
+  void InstantiateCustomers();
+  BaseProduct* SpawnCustomerProducts(Product_Type _productType);
 
  private:
   bool useTutorial_ = false;
+  void OnCameraIn();
+  void MakeHandOverTappable(CustomerStateManager* customer);
+  void OnCameraOut();
+  void LeaveCounterNow();
+  void SlideLeaveButton(float x, engine::Ease ease);
+  engine::Object* CurrencyTemplate(int32_t value, bool& isNote) const;
+  void DestroyGivenCash();
+  void WrongPayment();
+  void BookBill();
+  void ThankCustomer();
+  engine::Routine BillSuccessRoutine();
+
+  PaymentKind paymentOpen_ = PaymentKind::None;
+  bool paymentRunning_ = false;
+  bool camMovingIn_ = false;
+  bool billSuccessRunning_ = false;
+  int scannedCount_ = 0;
+  int billsPaid_ = 0;
+  float pendingExtra_ = 0;
+  engine::TweenHandle givenTextTween_;
 };
 
 }  // namespace game
 
+#include "checkout/CashCounterInteractable.h"
 #include "customers/CustomerStateManager.h"
 #include "fixtures/BaseProduct.h"

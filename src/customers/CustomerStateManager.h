@@ -152,6 +152,9 @@ class CustomerStateManager : public engine::ComponentT<CustomerStateManager> {
   void GiveMoneyToCounter();
   // What the customer holds out: the card for a card payer, the cash otherwise.
   engine::Object* GetCashcardPos() const;
+  // Tapped at the counter, the held-out cash or card is handed over; from the player, the
+  // counter then opens its cash or card bill panel (CustomerStateManagerPay.cpp).
+  void ShowBill(bool fromPlayer);
   // The card back in the hand and usable again, the cash at its full size.
   void ResetBill();
   bool AnimatorIsPlaying(const std::string& stateName) const;

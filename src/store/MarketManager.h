@@ -35,6 +35,8 @@
 
 namespace game {
 
+class CashOutManager;
+
 // The store hub: the single instance every part of the store reaches. It owns the wallet
 // (cash and energy) with its counting displays and fly-in texts, writes the balances
 // through to the store-wide record, posts alerts, drives the objective and box-content
@@ -166,6 +168,9 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   engine::Ref<IChallengeProgress> challengeSystem;
   engine::Ref<ICustomerSpawner> customerSpawner;
   engine::Ref<ICounterQueue> cashOutCounter;
+  // The counter (a CashOutManager) the player works while behind it, which the counter's
+  // buttons reach; CurrentCashOutCounter() gives it as one.
+  engine::Ref<engine::Component> currentCashOutCounter;
   // The store's record keeper (found in the scene when not set) and the cabinet the place
   // button fills (the one aimed at with a box in the hands).
   engine::Ref<StoreHandler> petStore;
@@ -275,6 +280,18 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   bool CustomersInShop();
   // The summary's profit: green for a gain (or none), red with a minus for a loss.
   static std::string TotalProfitText(float profit);
+
+  // --- the counter's buttons, forwarded to the counter being worked (MarketManagerCounter.cpp) ---
+  void OnLeaveCashOutClick();
+  void OnCashOkClick();
+  void OnReverseCash();
+  void OnResetCashClick();
+  void GiveMoney(int value);  // a note or coin, in cents
+  void OnCardInputValue(const std::string& input);
+  void OnCardRemoveInput();
+  void OnCardEnterClick();
+  void OnTapCashCounter() {}
+  CashOutManager* CurrentCashOutCounter() const;
 
   // --- the price panel ---
   // Opens the panel for a product whose items sell at `currentPrice`, on `cabinet` (kept to

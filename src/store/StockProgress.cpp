@@ -13,7 +13,13 @@ void StockProgress::Challenge(HubChallenge type, int amount) {
 }
 
 void StockProgress::Experience(int amount) {
-  if (addExperience) addExperience(amount);
+  if (addExperience) return addExperience(amount);
+  // Without the level keeper the experience still counts: it goes onto the store's record,
+  // from which the keeper starts when it comes.
+  MarketManager* hub = MarketManager::instance;
+  if (!hub || !hub->storeGlobalData || amount <= 0) return;
+  hub->storeGlobalData->totalExperience += amount;
+  hub->saveWriter.SaveStoreGlobalData(*hub->storeGlobalData);
 }
 
 }  // namespace game

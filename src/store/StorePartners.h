@@ -58,7 +58,7 @@ class IDeliverySkip {
 };
 
 // The objective kinds a purchase of the hub can complete.
-enum class HubObjectiveTask { BuyLicense, BuyExpansion, BuyFurniture };
+enum class HubObjectiveTask { BuyLicense, BuyExpansion, BuyFurniture, Checkout };
 
 class IObjectiveProgress {
  public:
@@ -72,7 +72,7 @@ class IObjectiveProgress {
 };
 
 // The challenge kinds the hub feeds.
-enum class HubChallenge { SpendCash, SpendEnergy, BuyLicense, BuyExpansion, BuyProductBox, BuyFurnitureBox, SellPet, DiscardEmptyBox };
+enum class HubChallenge { SpendCash, SpendEnergy, BuyLicense, BuyExpansion, BuyProductBox, BuyFurnitureBox, SellPet, DiscardEmptyBox, EarnCash };
 
 class IChallengeProgress {
  public:

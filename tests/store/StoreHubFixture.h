@@ -52,6 +52,7 @@ class FakeStorePartners : public engine::ComponentT<FakeStorePartners>,
   bool objectiveIsLicense = false;
   bool objectiveIsExpansion = false;
   bool objectiveIsFurniture = false;
+  bool objectiveIsCheckout = false;
   std::vector<float> objectiveRoutines;  // waits of the objective routines started
   int objectivesCompleted = 0;
   std::vector<std::pair<HubChallenge, int>> challenges;
@@ -67,6 +68,7 @@ class FakeStorePartners : public engine::ComponentT<FakeStorePartners>,
       case HubObjectiveTask::BuyLicense: return objectiveIsLicense;
       case HubObjectiveTask::BuyExpansion: return objectiveIsExpansion;
       case HubObjectiveTask::BuyFurniture: return objectiveIsFurniture;
+      case HubObjectiveTask::Checkout: return objectiveIsCheckout;
     }
     return false;
   }

@@ -71,7 +71,8 @@ Points PathPoints(engine::World& world, const char* group, const char* name, int
 CashOutManager* AddCounterQueue(engine::World& world) {
   engine::Object* counter = world.Find(store_names::kCounter);
   if (!counter) return nullptr;
-  auto* cash = counter->AddComponent<CashOutManager>();
+  auto* cash = counter->GetComponent<CashOutManager>();  // the counter's own parts may have made it
+  if (!cash) cash = counter->AddComponent<CashOutManager>();
   if (engine::Object* stands = world.Find(store_names::kCounterStands))
     for (engine::Transform* s : stands->transform()->children()) cash->standPointsList.push_back(s);
   const float entryX = 1.05f + 0.8f * static_cast<float>(store_names::kStandCount);

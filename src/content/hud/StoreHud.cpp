@@ -5,10 +5,12 @@
 #include "content/hud/StorePauseMenu.h"
 #include "content/computer/ComputerScreen.h"
 #include "content/hud/DeliveryHud.h"
+#include "content/hud/CounterHud.h"
 #include "content/hud/DayHud.h"
 #include "content/hud/HudBind.h"
 #include "content/hud/PricePanel.h"
 #include "content/menu/MenuWidgets.h"
+#include "checkout/CashOutManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -196,6 +198,7 @@ MarketManager* AddStoreHub(engine::World& world) {
   BuildControlsHint(canvas, holder);
   BuildPauseButton(canvas, *hub);
   BuildDayHud(canvas, *hub);
+  if (auto* counter = world.FindObjectOfType<CashOutManager>(true)) BuildCounterHud(canvas, *hub, *counter);
   BuildPricePanel(canvas, *hub);  // under the low-energy panel its refusal opens
   BuildPanels(canvas, *hub, *ui);
   BuildAlertBanner(canvas, *hub);  // over the panels: their refusals show on top

@@ -30,7 +30,7 @@ void BuildCounter(engine::Object* shop) {
   Part(till, "Base", PrimitiveKind::RoundedBox, {0, 0.1f, 0}, {0.4f, 0.2f, 0.36f}, Hex(0x4A4E69));
   Part(till, "Screen", PrimitiveKind::Box, {0.1f, 0.3f, 0}, {0.03f, 0.22f, 0.32f}, Hex(0x101820), {0, 0, 15})
       ->material.emission = Hex(0x1E3A4A);
-  Part(counter, "Scanner", PrimitiveKind::Box, {0, 0.975f, -0.3f}, {0.36f, 0.02f, 0.3f}, Hex(0x1C1C22))
+  Part(counter, "Scanner", PrimitiveKind::Box, {0, 0.975f, -0.8f}, {0.36f, 0.02f, 0.3f}, Hex(0x1C1C22))
       ->material.emission = Hex(0x5A0F0F);
   Group(counter, "ProductPlace", {0.1f, 0.97f, -0.75f});
   Group(counter, "CashierPoint", {-0.95f, 0, 0}, {0, 90, 0});
@@ -40,10 +40,12 @@ void BuildCounter(engine::Object* shop) {
   for (int i = 0; i < 6; ++i) Group(stands, "Stand" + std::to_string(i), {1.05f + 0.8f * static_cast<float>(i), 0, 0}, {0, -90, 0});
 
   // The counter view: the camera the game switches to while the player serves.
-  engine::Object* camObj = Group(counter, "CounterCamera", {-0.9f, 1.75f, 0}, {42, 90, 0});
+  engine::Object* camObj = Group(counter, "CounterCamera", {-1.05f, 1.72f, 0}, {24, 90, 0});
   auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->fieldOfView = 55;
+  cam->fieldOfView = 60;
+  cam->depth = 1;  // over the player's view while both draw during the move in
   cam->SetEnabled(false);
+  BuildCounterParts(counter);
 }
 
 void BuildComputer(engine::Object* shop) {

@@ -34,6 +34,8 @@ engine::Object* Path(engine::Object* parent, const std::string& name, std::initi
 // The parts of the store, each in its own file.
 engine::Object* BuildShop(engine::Object* root);
 void BuildFixtures(engine::Object* shop);
+// The counter's working parts: goods places, till, notes and coins, card reader, camera.
+void BuildCounterParts(engine::Object* counter);
 engine::Object* BuildStreet(engine::Object* root);
 engine::Object* BuildPlayerRig(engine::World& world, engine::Object* spawnPoint);
 // The loose supplies and their basket; their entries go into the player's item catalogue.
