@@ -66,6 +66,13 @@ void CheckItems(const BotDayLedger& l, const BotStockCount& now, std::vector<std
   }
 }
 
+void CheckFurniture(const BotDayLedger& l, const BotStockCount& now, std::vector<std::string>& out) {
+  const int expected = l.startStock.furnitureBoxes + l.orderedFurniture;
+  if (now.furnitureBoxes != expected)
+    out.push_back("items: " + std::to_string(now.furnitureBoxes) + " furniture boxes in the shop or on their way, " +
+                  std::to_string(expected) + " expected");
+}
+
 void CheckSaves(engine::World& world, const StoreHandler& store, const MarketManager& hub, std::vector<std::string>& out) {
   engine::SaveQueue::Shared().Flush();
   std::ostringstream checker;
@@ -124,6 +131,7 @@ BotDayResult BotDayChecks::Run(const BotDayLedger& ledger, engine::World& world,
   const BotStockCount now = BotStockCount::Of(*store);
   CheckMoney(ledger, *hub, result.failures);
   CheckItems(ledger, now, result.failures);
+  CheckFurniture(ledger, now, result.failures);
   if (!hub->gameClockHandler || !hub->gameClockHandler->IsDayEnded) result.failures.push_back("the day has not ended");
   if (hub->cashOutCounter && hub->cashOutCounter->HasCustomerAtCounter())
     result.failures.push_back("customers: the queue at the counter has not emptied");

@@ -22,6 +22,7 @@ struct BotDayLedger {
   float otherSpent = 0;    // any other cash the bot spent (licences, furniture)
   std::map<Product_Type, int> ordered;  // items bought today
   std::map<Product_Type, int> sold;     // items scanned and paid for today
+  int orderedFurniture = 0;             // furniture pieces bought today
   BotStockCount startStock;
   double startGameTime = 0;
   double startWallTime = 0;

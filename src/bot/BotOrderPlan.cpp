@@ -5,6 +5,7 @@
 #include <map>
 
 #include "bot/BotStockCount.h"
+#include "data/FurnitureDataSO.h"
 #include "data/GlobalLicenseSO.h"
 #include "data/ProductDataSO.h"
 #include "fixtures/BaseCabinet.h"
@@ -62,8 +63,8 @@ float BotOrderLine::Cost() const {
   return product ? product->costPrice * static_cast<float>(product->totalProductsInBox) * static_cast<float>(boxes) : 0;
 }
 
-float BotOrderPlan::Charge(const std::vector<BotOrderLine>& lines) {
-  float total = 0;
+float BotOrderPlan::Charge(const std::vector<BotOrderLine>& lines, float furniture) {
+  float total = furniture;
   for (const auto& l : lines) total += l.Cost();
   return std::floor(total);
 }
@@ -88,6 +89,17 @@ std::vector<BotOrderLine> BotOrderPlan::Make(const StoreHandler& store, const Gl
     if (line.boxes > 0) lines.push_back(line);
   }
   return lines;
+}
+
+const FurnitureDataSO* BotOrderPlan::FurnitureToBuy(const StoreHandler& store, const GlobalLicenseSO& licences,
+                                                    float cashLeft) {
+  if (BotStockCount::Of(store).furnitureBoxes > 0) return nullptr;
+  const FurnitureDataSO* cheapest = nullptr;
+  for (const auto& f : store.furnitureDataList)
+    if (f && f->costPrice > 0 && Owned(licences, f->licenseType) && (!cheapest || f->costPrice < cheapest->costPrice))
+      cheapest = f.get();
+  if (!cheapest || cashLeft < cheapest->costPrice + kFurnitureReserve) return nullptr;
+  return cheapest;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 namespace game {
 
 class StoreHandler;
+struct FurnitureDataSO;
 struct GlobalLicenseSO;
 struct ProductDataSO;
 
@@ -25,8 +26,16 @@ class BotOrderPlan {
   static constexpr float kReserve = 10;
 
   static std::vector<BotOrderLine> Make(const StoreHandler& store, const GlobalLicenseSO& licences, float cash);
+  // Cash a furniture purchase must leave for the next days' stock.
+  static constexpr float kFurnitureReserve = 150;
+
   // What the cart charges for the lines: the total rounded down to whole dollars.
-  static float Charge(const std::vector<BotOrderLine>& lines);
+  static float Charge(const std::vector<BotOrderLine>& lines, float furniture = 0);
+  // One more piece of furniture once the shop can afford it: the cheapest piece whose
+  // licence is owned, when `cashLeft` covers it and the reserve, and no furniture box
+  // lies in the shop or is on its way (a box waits there until it can be placed).
+  static const FurnitureDataSO* FurnitureToBuy(const StoreHandler& store, const GlobalLicenseSO& licences,
+                                               float cashLeft);
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "fixtures/FurnitureManager.h"
 #include "store/MarketManager.h"
 #include "store/PricePanelRules.h"
+#include "store/FurnitureUIHandler.h"
 #include "store/ProductUIHandler.h"
 #include "store/StoreHandler.h"
 #include "store/UIManager.h"
@@ -50,6 +51,12 @@ int SubTabOf(StorageType kind) {
     case StorageType::Accessory: return 2;
     default: return 0;
   }
+}
+
+FurnitureUIHandler* CardOf(engine::World& world, FurnitureType type) {
+  for (FurnitureUIHandler* card : world.FindObjectsOfType<FurnitureUIHandler>(true))
+    if (card->furnitureDataSO && card->furnitureDataSO->furnitureType == type) return card;
+  return nullptr;
 }
 
 ProductUIHandler* CardOf(engine::World& world, Product_Type type) {
@@ -81,7 +88,9 @@ engine::Routine ShopkeeperBot::OrderStock() {
   const auto& licences = SharedGameData::Instance().license;
   if (!hub || !store || !licences) co_return;
   const std::vector<BotOrderLine> lines = BotOrderPlan::Make(*store, *licences, hub->playerCash);
-  if (lines.empty()) co_return;
+  const FurnitureDataSO* piece =
+      BotOrderPlan::FurnitureToBuy(*store, *licences, hub->playerCash - BotOrderPlan::Charge(lines));
+  if (lines.empty() && !piece) co_return;
   doing_ = "ordering stock";
   engine::World& world = *object()->world();
   engine::Ref<engine::Object> computer = world.Find(store_names::kComputer);
@@ -107,8 +116,16 @@ engine::Routine ShopkeeperBot::OrderStock() {
     }
     if (Stopped()) co_return;
   }
+  if (piece) {
+    co_await TapButton(BotScreen::FindButton(screen.get(), "Tab2"), "the furniture tab");
+    FurnitureUIHandler* card = CardOf(world, piece->furnitureType);
+    co_await TapButton(card ? BotScreen::FindButton(card->object(), "AddButton") : nullptr,
+                       "the add button of " + piece->productName);
+    if (Stopped()) co_return;
+  }
   const float before = hub->playerCash;
-  float exact = 0;
+  const float furniture = piece ? piece->costPrice : 0;
+  float exact = furniture;
   for (const BotOrderLine& line : lines) exact += line.Cost();
   if (Cents(hub->totalBillAmount) != Cents(exact)) {
     Fail("ordering: the cart totals " + std::to_string(hub->totalBillAmount) + " for what the bot added, which costs " +
@@ -117,7 +134,7 @@ engine::Routine ShopkeeperBot::OrderStock() {
   }
   co_await TapButton(BotScreen::FindButton(screen.get(), "BuyButton"), "the buy button");
   if (Stopped()) co_return;
-  const float charge = BotOrderPlan::Charge(lines);
+  const float charge = BotOrderPlan::Charge(lines, furniture);
   if (Cents(before - hub->playerCash) != Cents(charge)) {
     Fail("ordering: buying took " + std::to_string(before - hub->playerCash) + " from the cash, the cart asked " +
          std::to_string(charge));
@@ -126,6 +143,7 @@ engine::Routine ShopkeeperBot::OrderStock() {
   ledger_.charged += charge;
   ledger_.supplyBooked += exact;
   for (const BotOrderLine& line : lines) ledger_.ordered[line.product->productType] += line.boxes * line.product->totalProductsInBox;
+  if (piece) ++ledger_.orderedFurniture;
   co_await TapButton(BotScreen::FindButton(screen.get(), "CloseButton"), "the computer's close button");
   auto closed = [screen] { return !BotScreen::Shown(screen.get()); };
   co_await engine::WaitUntil(closed);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "bot/BotOrderPlan.h"
+#include "data/FurnitureDataSO.h"
 #include "data/SharedGameData.h"
 #include "store/StockScene.h"
 
@@ -52,6 +53,20 @@ TEST_F(BotOrderPlanTest, ItSpendsNoMoreThanItCanSpareAndTheChargeIsTheCartsWhole
   EXPECT_TRUE(Plan(19.99f).empty());
   EXPECT_EQ(Plan(20.0f), (std::map<Product_Type, int>{{Product_Type::DP_6, 1}}));
   EXPECT_FALSE(Plan(60.0f).empty());
+}
+
+TEST_F(BotOrderPlanTest, APieceOfFurnitureOnceItCanBeAffordedAndOnlyOneAtATime) {
+  Open("stock_boxes");
+  const GlobalLicenseSO& licences = *SharedGameData::Instance().license;
+  // The cheapest piece of a free licence is the wooden rack, $120; $150 stays for stock.
+  EXPECT_EQ(BotOrderPlan::FurnitureToBuy(*store, licences, 269.99f), nullptr);
+  const FurnitureDataSO* piece = BotOrderPlan::FurnitureToBuy(*store, licences, 270);
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(piece->furnitureType, FurnitureType::Rack);
+  // A furniture box in the shop waits to be placed: no second one meanwhile.
+  const FurnitureDataSO* rack = store->FindFurnitureData(FurnitureType::Rack);
+  ASSERT_NE(store->SpawnFurnitureBox(*rack, {2, 0, -2}, engine::math::Identity()), nullptr);
+  EXPECT_EQ(BotOrderPlan::FurnitureToBuy(*store, licences, 10000), nullptr);
 }
 
 }  // namespace

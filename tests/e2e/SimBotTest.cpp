@@ -51,3 +51,26 @@ TEST(SimBotTest, FromANewGameTheBotStocksPricesAndOpensTheShop) {
   EXPECT_EQ(std::system(check.c_str()), 0);
   fs::remove_all(dir);
 }
+
+// With cash to spare, the day's order also brings a piece of furniture: its box waits at
+// the kerb (placing it is not the bot's yet), and the day's checks count it.
+TEST(SimBotTest, WithCashToSpareTheBotOrdersAPieceOfFurnitureToo) {
+  const fs::path dir = e2e::FreshFolder("bot-furniture");
+  fs::create_directories(dir / "MobileStore");
+  std::ofstream(dir / "MobileStore" / "StoreGlobalData.json")
+      << R"({"fileName":"StoreGlobalData","playerCash":600.0,"playerEnergy":20,"isTutorialPlayed":false,)"
+      << R"("storeDayCount":1,"storeLevel":1,"totalExperience":0,"expansionLevel":0,"lastStoreStatus":false,)"
+      << R"("lastStoreDayTime":0.0,"totalDaysCount":0,"totalServedCustomers":0,"totalTrashedBoxes":0,)"
+      << R"("totalEarnedCash":0.0,"totalSpentCash":0.0,"totalcashLosses":0.0})";
+  int code = -1;
+  const nlohmann::json r = e2e::RunSim(dir, "--bot --seconds 230", code);
+  ASSERT_TRUE(r.is_object());
+  EXPECT_TRUE(r["bot"]["failure"].is_null()) << r["bot"].dump(2);
+  // The stock as from a new game, and the wooden rack: $104.40 + $120.
+  EXPECT_EQ(r["day"]["tallies"]["supplyCost"], 224.4);
+  EXPECT_EQ(r["cash"], 600 - 224);
+  int furnitureBoxes = 0;
+  for (const auto& b : r["stock"]["boxes"]) furnitureBoxes += b["content"] == "Furniture";
+  EXPECT_EQ(furnitureBoxes, 1) << r["stock"].dump();
+  fs::remove_all(dir);
+}
