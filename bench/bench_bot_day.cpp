@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "StoreBenchSupport.h"
 #include "app/GameBootstrap.h"
 #include "app/LocalAdNetwork.h"
 #include "app/MenuBot.h"
@@ -33,16 +34,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 2000;  // a day with its stocking takes about 650 game seconds
 
-bool InStore(engine::World& world) {
-  const engine::SceneInfo* scene = world.scenes().activeScene();
-  return scene && scene->index == game::kGameplaySceneIndex;
-}
-
-std::filesystem::path FreshDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "whisker-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
+using bench::FreshDataFolder;
+using bench::InStore;
 
 // Customers walking to, in or out of the shop, or waiting at the counter.
 int CustomersAbout() {

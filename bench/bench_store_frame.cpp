@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "StoreBenchSupport.h"
 #include "app/GameBootstrap.h"
 #include "app/MenuBot.h"
 #include "content/GameScenes.h"
@@ -23,17 +24,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxMenuFrames = 60 * 60;
 constexpr int kSettleFrames = 120;
 
-bool InStore(engine::World& world) {
-  const engine::SceneInfo* scene = world.scenes().activeScene();
-  return scene && scene->index == game::kGameplaySceneIndex;
-}
-
-// A fresh save folder of its own, so that a run neither reads nor writes the player's saves.
-std::filesystem::path FreshDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "whisker-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
+using bench::FreshDataFolder;
+using bench::InStore;
 
 void BM_StoreFrame(benchmark::State& state) {
   const std::filesystem::path data = FreshDataFolder();

@@ -76,7 +76,8 @@ engine::Routine ShopkeeperBot::Pause(double seconds) {
   co_await engine::Wait(seconds);
 }
 
-engine::Routine ShopkeeperBot::Walk(engine::Vector3 goal, float arrive) {
+engine::Routine ShopkeeperBot::Walk(engine::Vector3 goal, float arrive, bool required) {
+  reached_ = false;
   walker_.Start(*object()->world(), goal, arrive);
   while (!Stopped()) {
     if (!BotBody::CanWalk()) {
@@ -85,16 +86,21 @@ engine::Routine ShopkeeperBot::Walk(engine::Vector3 goal, float arrive) {
       continue;
     }
     const BotWalker::Status s = walker_.Step(*hands_, Dt());
-    if (s == BotWalker::Status::Arrived) co_return;
+    if (s == BotWalker::Status::Arrived) {
+      reached_ = true;
+      co_return;
+    }
     if (s == BotWalker::Status::Blocked) {
-      Fail(doing_ + ": " + walker_.problem());
+      if (required) Fail(doing_ + ": " + walker_.problem());
+      else engine::Log::Info("shopkeeper bot: " + walker_.problem() + "; trying elsewhere");
       co_return;
     }
     co_await engine::NextFrame();
   }
 }
 
-engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine::Vector3 offset) {
+engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine::Vector3 offset, bool required) {
+  aimed_ = false;
   double waited = 0;
   while (!Stopped()) {
     if (!target) {
@@ -105,13 +111,17 @@ engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine:
     const float left = BotAimer::Step(*hands_, Dt(), BotAimer::AimPoint(*target, offset));
     if (left < kAimSettled && Within(BotBody::Aimed(), target.get())) {
       hands_->Look(0, 0);
+      aimed_ = true;
       co_return;
     }
     waited += Dt();
     if (waited > kAimSeconds) {
       const engine::Object* aimed = BotBody::Aimed();
-      Fail(doing_ + ": the aim does not rest on " + target->name() + " (it rests on " +
-           (aimed ? aimed->name() : std::string("nothing")) + ")");
+      const std::string problem = "the aim does not rest on " + target->name() + " (it rests on " +
+                                  (aimed ? aimed->name() : std::string("nothing")) + ")";
+      hands_->Look(0, 0);
+      if (required) Fail(doing_ + ": " + problem);
+      else engine::Log::Info("shopkeeper bot: " + problem + "; trying elsewhere");
       co_return;
     }
     co_await engine::NextFrame();

@@ -91,8 +91,10 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   bool DeliveriesComing() const;
 
   // --- the body ---
-  engine::Routine Walk(engine::Vector3 goal, float arrive);
-  engine::Routine AimAt(engine::Ref<engine::Object> target, engine::Vector3 offset = {0, 0, 0});
+  // Without `required`, a walk or an aim that cannot be done only clears `reached_` or
+  // `aimed_`, so that the caller can try from elsewhere (a customer may stand in the way).
+  engine::Routine Walk(engine::Vector3 goal, float arrive, bool required = true);
+  engine::Routine AimAt(engine::Ref<engine::Object> target, engine::Vector3 offset = {0, 0, 0}, bool required = true);
   engine::Routine Use(engine::Ref<engine::Object> target, engine::Vector3 stand);
   engine::Routine TapButton(engine::Ref<engine::ui::Button> button, std::string what);
   engine::Routine Pause(double seconds);
@@ -110,6 +112,8 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   std::string told_;  // what the log was last told the bot is doing
   bool finished_ = false;
   bool handedBack_ = false;
+  bool reached_ = false;
+  bool aimed_ = false;
 };
 
 }  // namespace game

@@ -24,6 +24,9 @@ double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Where the bot waits while the shop is open: beside the fridge, clear of the queue along
+// the counter and of the way in.
+constexpr engine::Vector3 kMindingSpot{4.6f, 0, 0.8f};
 constexpr double kSummarySeconds = 300;  // game seconds the last customers may take to leave
 
 // Who keeps the day from closing, for the failure's reason.
@@ -88,7 +91,7 @@ engine::Routine ShopkeeperBot::PlayDay() {
   doing_ = "minding the shop";
   MarketManager* hub = MarketManager::instance;
   engine::Ref<GameClockHandler> clock = hub->gameClockHandler.get();
-  co_await Walk({0.5f, 0, -2.5f}, 0.5f);
+  co_await Walk(kMindingSpot, 0.5f);
   auto over = [clock] { return !clock || clock->IsDayEnded; };
   co_await engine::WaitUntil(over);
   co_await CloseDay();

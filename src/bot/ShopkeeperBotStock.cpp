@@ -36,6 +36,9 @@ constexpr double kPickSeconds = 2;     // longest a box may take to reach the ha
 constexpr double kFillSeconds = 15;    // longest one hold on a cabinet may last
 constexpr double kBinSettle = 2.5;     // time for a thrown box to land
 constexpr int kBinTries = 4;
+// Where the bot waits for a delivery: inside, by the window beside the door, out of the
+// customers' way in.
+constexpr engine::Vector3 kDeliveryWatch{2.0f, 0, -4.3f};
 
 // A place on the floor `distance` away from `target`, on the side towards `from`.
 engine::Vector3 StandBefore(const engine::Vector3& target, const engine::Vector3& from, float distance) {
@@ -218,7 +221,7 @@ engine::Routine ShopkeeperBot::StockShelves() {
     }
     if (!DeliveriesComing()) co_return;
     doing_ = "waiting for a delivery";
-    co_await Walk({3.5f, 0, -4.0f}, 0.4f);
+    co_await Walk(kDeliveryWatch, 0.4f);
     co_await Pause(1.0);
     doing_ = "stocking";
   }
@@ -261,14 +264,23 @@ engine::Routine ShopkeeperBot::FillCabinet(engine::Ref<BaseCabinet> cabinet) {
   const auto* box = cabinet->object()->GetComponent<engine::BoxCollider>();
   const engine::Vector3 front = box ? engine::Vector3(0, -box->size().y * 0.2f, box->size().z * 0.5f - 0.02f) : engine::Vector3(0);
   const engine::Vector3 aim = BotAimer::AimPoint(*cabinet->object(), front);
-  // Stand at whichever of the piece's stand points is nearer to this cabinet.
-  engine::Vector3 stand = StandBefore(aim, aim + piece->transform()->forward(), 0.9f);
+  // The piece's stand point nearer to this cabinet first, then the other, then straight in
+  // front of it: a customer taking stock may stand in the way.
+  std::vector<engine::Vector3> stands;
   for (const auto& side : {piece->rightSide, piece->leftSide})
-    if (side && glm::length(side->position() - aim) < glm::length(stand - aim) + 0.2f) stand = side->position();
-  co_await Walk(stand, 0.2f);
-  if (Stopped()) co_return;
-  co_await AimAt(cabinet->object(), front);
-  if (Stopped()) co_return;
+    if (side) stands.push_back(side->position());
+  std::sort(stands.begin(), stands.end(), [&](const engine::Vector3& a, const engine::Vector3& b) {
+    return glm::length(a - aim) < glm::length(b - aim);
+  });
+  stands.push_back(StandBefore(aim, aim + piece->transform()->forward(), 0.9f));
+  aimed_ = false;
+  for (size_t i = 0; i < stands.size() && !aimed_ && !Stopped(); ++i) {
+    const bool last = i + 1 == stands.size();
+    co_await Walk(stands[i], 0.25f, last);
+    if (!reached_) continue;
+    co_await AimAt(cabinet->object(), front, last);
+  }
+  if (Stopped() || !aimed_) co_return;
   MarketManager* hub = MarketManager::instance;
   engine::Ref<engine::Object> panel = hub ? hub->pricePanel.get() : nullptr;
   hands_->Press("Interact");
