@@ -72,6 +72,8 @@ void UISystem::Unregister(Canvas* canvas) {
 
 void UISystem::SetMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
 
+const TextMeasurer& UISystem::measurer() const { return measurer_ ? *measurer_ : EstimatedTextMeasurer::Shared(); }
+
 void UISystem::MarkLayoutDirty(const Object* inCanvas) {
   for (CanvasCache& c : caches_) {
     const Object* root = c.canvas->object();

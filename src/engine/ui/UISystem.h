@@ -88,7 +88,8 @@ class UISystem : public Subsystem {
   // Whether this pointer's press went to the UI (so its moves are the UI's too).
   bool IsPointerCapturedByUI(int pointerId) const;
 
-  const TextMeasurer& measurer() const { return *measurer_; }
+  // The window's measurer, or the built-in estimate until one is set (or before any layout).
+  const TextMeasurer& measurer() const;
   // The window front end measures text with the font it draws; null goes back to the
   // built-in estimate.
   void SetMeasurer(const TextMeasurer* measurer);
