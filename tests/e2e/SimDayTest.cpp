@@ -58,3 +58,39 @@ TEST(SimDayTest, TheDayEndsByItselfClosesTheShopAndCountsTheNextDay) {
   EXPECT_TRUE(reported);
   fs::remove_all(dir);
 }
+
+// A whole business day from the screen: a price set through a shelf's plate, the shop opened
+// with the sign, the day run out, its summary opened and the next day started.
+TEST(SimDayTest, APriceSetOnThePlateOutlastsTheDayAndTheSummaryStartsTheNextDay) {
+  const fs::path dir = FreshFolder("priceday");
+  fs::copy(fs::path(WS_SOURCE_DIR_E2E) / "tests/fixtures/stocked_shop/MobileStore", dir / "MobileStore",
+           fs::copy_options::recursive);
+  const nlohmann::json r = RunSim(dir, "--seconds 449 --input '" + Script("price_and_day.txt") + "'");
+  ASSERT_TRUE(r.is_object());
+  const auto& day = r["day"];
+  EXPECT_EQ(day["day"], 2) << "the new day";
+  EXPECT_EQ(day["clock"]["dayStarted"], true);
+  EXPECT_EQ(day["clock"]["dayEnded"], false);
+  EXPECT_EQ(day["clock"]["running"], false) << "waiting for the sign";
+  EXPECT_EQ(day["clock"]["text"], "09:00 AM");
+  EXPECT_EQ(day["summaryShown"], false) << "the summary closed by its next-day button";
+  EXPECT_TRUE(r["panels"]["open"].empty());
+  bool reported = false;
+  for (const auto& e : r["analytics"]) reported = reported || e["name"] == "Day_End_1";
+  EXPECT_TRUE(reported) << "the day did end";
+
+  // Pet snacks from $1.99 to $2.29: above the market price of $1.70 that costs
+  // (2.29 - 1.70) / (2.70 - 1.70) of the budget of 5, rounded: 3 energy.
+  nlohmann::json snacks;
+  for (const auto& p : day["prices"])
+    if (p["productType"] == "DP_6") snacks = p;
+  ASSERT_TRUE(snacks.is_object());
+  EXPECT_NEAR(snacks["userSetPrice"].get<double>(), 2.29, 1e-4);
+  EXPECT_EQ(snacks["priceUpdatedByUser"], true);
+  EXPECT_EQ(snacks["playerUsedBoostAmount"], 3);
+  EXPECT_EQ(r["energy"], 20 - 3);
+  std::ifstream product(dir / "MobileStore" / "Pet Snacks.json");
+  const std::string saved((std::istreambuf_iterator<char>(product)), {});
+  EXPECT_NE(saved.find("\"userSetPrice\": 2.29"), std::string::npos) << saved;
+  fs::remove_all(dir);
+}

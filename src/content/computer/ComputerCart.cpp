@@ -27,7 +27,7 @@ constexpr float kRowHeight = 92;
 // The row template: number, name, - boxes +, line total and remove. Its buttons are bound
 // by the row itself once copied into the cart.
 Object* BuildRowTemplate(engine::World& world) {
-  Object* root = world.CreateTemplate("CartRow");
+  Object* root = world.CreateTemplate("CartRow", engine::TemplateLifetime::Scene);  // its rows serve this scene's hub
   root->SetActive(false);
   UIBuilder::Apply(*root->AddComponent<engine::ui::RectTransform>(), RectSpec::At({0, 1}, {0, 0}, {500, kRowHeight}));
   engine::ui::Image* bg = root->AddComponent<engine::ui::Image>();

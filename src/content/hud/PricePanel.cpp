@@ -4,6 +4,7 @@
 #include "content/menu/MenuWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
@@ -33,7 +34,7 @@ engine::ui::Text* Line(Object* parent, const char* name, const RectSpec& rect, f
 
 // The picture and name of the product with its cost and market price.
 void BuildProductCard(Object* window, MarketManager& hub) {
-  Object* card = UIBuilder::Panel(window, "Product", RectSpec::TopBand(100, 170, 40), {1, 1, 1, 0.6f}, 20)->object();
+  Object* card = UIBuilder::Panel(window, "Product", RectSpec::TopBand(90, 170, 40), {1, 1, 1, 0.6f}, 20)->object();
   hub.productIcon = UIBuilder::Panel(card, "Icon", RectSpec::At({0, 0.5f}, {20, 0}, {140, 140}), Color::White(), 16);
   hub.productName = Line(card, "Name", RectSpec::At({0, 1}, {190, -14}, {700, 60}), 44);
   hub.productName->bold = true;
@@ -52,9 +53,9 @@ void StepButton(Object* row, const char* name, const char* label, float x, float
 
 // The slider between the step buttons, the chosen price and its profit.
 void BuildPriceChooser(Object* window, MarketManager& hub) {
-  hub.currentPriceText = Line(window, "Price", RectSpec::TopBand(290, 70, 60), 50, TextAlignment::Center());
+  hub.currentPriceText = Line(window, "Price", RectSpec::TopBand(272, 70, 60), 50, TextAlignment::Center());
   hub.currentPriceText->bold = true;
-  Object* row = UIBuilder::Element(window, "SliderRow", RectSpec::TopBand(370, 96, 30))->object();
+  Object* row = UIBuilder::Element(window, "SliderRow", RectSpec::TopBand(346, 96, 30))->object();
   StepButton(row, "Minus1", "-1", -410, -1.0f, hub);
   StepButton(row, "Minus01", "-0.1", -280, -0.1f, hub);
   StepButton(row, "Plus01", "+0.1", 280, 0.1f, hub);
@@ -69,12 +70,12 @@ void BuildPriceChooser(Object* window, MarketManager& hub) {
   hand->raycastTarget = false;
   hub.pricePanelhand = hand->object();
   hand->object()->SetActive(false);
-  hub.profitText = Line(window, "Profit", RectSpec::TopBand(480, 60, 60), 40, TextAlignment::Center());
+  hub.profitText = Line(window, "Profit", RectSpec::TopBand(450, 60, 60), 40, TextAlignment::Center());
 }
 
 // What the price costs in energy, framed in red when the player has too little.
 void BuildEnergyLine(Object* window, MarketManager& hub) {
-  Object* line = UIBuilder::Element(window, "Energy", RectSpec::TopBand(552, 70, 200))->object();
+  Object* line = UIBuilder::Element(window, "Energy", RectSpec::TopBand(516, 70, 200))->object();
   engine::ui::Image* frame = UIBuilder::Panel(line, "PriceRectangle", RectSpec::Fill(-6), Color::Clear(), 20);
   frame->borderColor = Color::Red();
   frame->borderWidth = 6;
@@ -83,7 +84,11 @@ void BuildEnergyLine(Object* window, MarketManager& hub) {
   frame->object()->SetActive(false);
   menu::TermLabel(line, "Label", RectSpec::At({0, 0.5f}, {20, 0}, {380, 60}), "PricePanel.EnergyText", 34,
                   Palette::Ink(), TextAlignment::Left());
-  UIBuilder::Panel(line, "EnergyIcon", RectSpec::At({1, 0.5f}, {-150, 0}, {50, 50}), {1, 0.8f, 0.2f, 1}, 25);
+  // The wallet's energy mark: a bolt on a yellow disc.
+  engine::ui::Image* bolt = UIBuilder::Panel(line, "EnergyIcon", RectSpec::At({1, 0.5f}, {-150, 0}, {50, 50}),
+                                             {1, 0.8f, 0.2f, 1}, 25);
+  UIBuilder::Panel(bolt->object(), "Bolt", RectSpec::Fill(7), {0.55f, 0.35f, 0.05f, 1}, 0, "icon_energy")
+      ->raycastTarget = false;
   hub.reqBoostForPriceText = Line(line, "Amount", RectSpec::At({1, 0.5f}, {-20, 0}, {110, 60}), 40);
   hub.reqBoostForPriceText->bold = true;
 }
@@ -91,14 +96,17 @@ void BuildEnergyLine(Object* window, MarketManager& hub) {
 }  // namespace
 
 void BuildPricePanel(Object* canvas, MarketManager& hub) {
-  Object* window = menu::Dialog(canvas, "PricePanel", {1040, 780});
+  // The large banner advert shows with the panel at the top of the screen: the window
+  // sits below the middle, clear of it.
+  Object* window = menu::Dialog(canvas, "PricePanel", {1040, 730});
+  window->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -70});
   hub.pricePanel = window->parent();
   PointerPanel::On(hub.pricePanel.get());  // Escape leaves it open: confirming is the only way out
   menu::TermLabel(window, "Title", RectSpec::TopBand(26, 64, 40), "PricePanel.Title", 46, Palette::Teal());
   BuildProductCard(window, hub);
   BuildPriceChooser(window, hub);
   BuildEnergyLine(window, hub);
-  engine::ui::Button* ok = menu::MenuButton(window, "ConfirmButton", RectSpec::At({0.5f, 0}, {0, 34}, {420, 104}),
+  engine::ui::Button* ok = menu::MenuButton(window, "ConfirmButton", RectSpec::At({0.5f, 0}, {0, 24}, {420, 100}),
                                             "PricePanel.Confirm", Palette::Orange(), 42);
   hud::Bind(ok, &hub, &MarketManager::PricePlatePanelOk);
 }
