@@ -35,6 +35,7 @@
 #include "engine/platform/WallClockDriver.h"
 #include "checkout/CounterReport.h"
 #include "delivery/OrderingReport.h"
+#include "fixtures/LiftedPieceReport.h"
 #include "player/PlayerReport.h"
 #include "store/StoreDayReport.h"
 #include "store/StockReport.h"
@@ -116,6 +117,7 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
   r["panels"] = game::StorePanelsReport(world);
   r["day"] = game::StoreDayReport();
   r["stock"] = game::StockReport(world);
+  r["lifted"] = game::LiftedPieceReport(world);
   r["customers"] = game::CustomersReport(world);
   r["counter"] = game::CounterReport(world);
   return r;

@@ -9,6 +9,7 @@ void RegisterGameLayers() {
   engine::Layers::Register(GameLayers::kPickUp, "PickUp");
   engine::Layers::Register(GameLayers::kCarryUse, "CarryUse");
   engine::Layers::Register(GameLayers::kCounterProduct, "CounterProduct");
+  engine::Layers::Register(GameLayers::kShopFloor, "ShopFloor");
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ struct GameLayers {
   // Things usable only while carrying.
   static constexpr int kCarryUse = Inventory::kCarryingLayer;
   static constexpr int kCounterProduct = 11;  // products and the card on the checkout counter
+  // The shop's own floor (and its expansions'): where furniture may be put down.
+  static constexpr int kShopFloor = 12;
 };
 
 void RegisterGameLayers();

@@ -2,7 +2,6 @@
 
 #include "app/AudioManager.h"
 #include "delivery/BaseDeliveryBox.h"
-#include "delivery/FurnitureDeliveryBox.h"
 #include "delivery/PetDeliveryBox.h"
 #include "fixtures/PetProduct.h"
 #include "player/Inventory.h"
@@ -54,12 +53,6 @@ void DeliveryBoxInteractable::HideOutline() {
 }
 
 void DeliveryBoxInteractable::InteractionLogic() {
-  // A furniture box cannot be thrown; until its piece can be brought out it stays where it
-  // lies, or the player would be left holding it.
-  if (dynamic_cast<FurnitureDeliveryBox*>(db.get())) {
-    PlayerServices::ShowAlert(FurnitureDeliveryBox::kCannotOpenYet, engine::Color::White());
-    return;
-  }
   if (!playerInventory) Start();
   if (playerInventory) playerInventory->AddItem(Inventory::kDeliveryBoxID, object());
   if (AudioManager* audio = AudioManager::instance) audio->PlaySFXClip(audio->deliveyPickClip);

@@ -10,15 +10,16 @@ namespace game {
 class FurnitureManager;
 
 // A box holding one furniture piece. It always counts as holding one item (its builders
-// put one empty entry into `itemsList`), is never emptied into cabinets nor binned, and is
-// never thrown. Bringing the piece out to place it comes with furniture placement: until
-// then the box says so when the player tries to open it.
+// put one empty entry into `itemsList`), is never emptied into cabinets nor binned, and has
+// no drop button. Opened in the hands, it brings its piece out lifted for placing and goes;
+// its saved record stays until the piece is placed, so a restart before then brings the
+// closed box back.
 class FurnitureDeliveryBox : public engine::ComponentT<FurnitureDeliveryBox, BaseDeliveryBox>,
                              public IOpenBox,
                              public IUpdatePostion {
  public:
-  // Shown in the alert banner while the piece cannot be brought out yet.
-  static constexpr const char* kCannotOpenYet = "InteractMsg.FurnitureBoxClosed";
+  // How long the opened box stays before it goes.
+  static constexpr float kRemoveAfterOpen = 0.2f;
 
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Transform> boxMesh;
@@ -36,6 +37,9 @@ class FurnitureDeliveryBox : public engine::ComponentT<FurnitureDeliveryBox, Bas
   BaseProduct* GetLastProduct() override { return nullptr; }
   void OpenBox() override;
   void SaveNewPostion() override { StartPositionSaving(); }
+
+ private:
+  engine::Routine RemoveAfterOpen();
 };
 
 }  // namespace game

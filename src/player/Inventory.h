@@ -75,6 +75,9 @@ class Inventory : public engine::ComponentT<Inventory> {
   engine::Transform* HoldPoint() const;
   // Whether the glide into the hands is still under way.
   bool IsGliding() const;
+  // Whether the player may throw what is held (the drop button or key): something is held
+  // and it is not a furniture box, which leaves the hands only by being opened.
+  bool CanDrop() const { return _currentBox && !HeldIs(CarriedBoxKind::Furniture); }
 
  private:
   engine::Routine Glide(engine::Ref<engine::Object> item, engine::Ref<engine::Transform> hand);

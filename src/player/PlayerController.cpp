@@ -161,7 +161,7 @@ void PlayerController::Control() {
 
   const engine::Input& input = object()->world()->System<engine::Input>();
   if (cc.isGrounded() && input.GetButtonDown("Crouch")) SetCrouch();
-  if (input.GetButtonDown("Drop") && inventory) {
+  if (input.GetButtonDown("Drop") && inventory && inventory->CanDrop()) {
     inventory->DropItem();
     for (engine::ui::Button* b : {inventory->openBoxButton.get(), inventory->closeBoxButton.get(),
                                   inventory->placeButton.get()})

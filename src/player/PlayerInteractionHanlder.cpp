@@ -117,7 +117,7 @@ void PlayerInteractionHanlder::OnScreenInput() {
 // the cursor. The use runs on the press only, so holding the button uses nothing twice.
 void PlayerInteractionHanlder::PointerDeviceInput(engine::Input& in) {
   if (in.GetMouseButton(1)) {
-    if (currentObj && currentObj->GetComponent<IPickable>()) isTouchHold = true;
+    if (Pickable(currentObj.get())) isTouchHold = true;
     if (in.GetMouseButtonDown(1)) CheckTapInput(in.mousePosition());
   }
   if (in.GetMouseButtonUp(1)) {
@@ -165,7 +165,7 @@ void PlayerInteractionHanlder::CheckTapInput(const engine::Vector2& touchEndPos)
 void PlayerInteractionHanlder::IteractButtonDown() {
   engine::Object* obj = currentObj.get();
   if (!obj) return;
-  if (obj->GetComponent<IPickable>()) {
+  if (Pickable(obj)) {
     isTouchHold = true;
     CheckHoldingTouch();
   }
@@ -199,7 +199,7 @@ void PlayerInteractionHanlder::PickFurniture() {
   SetFill(0);
   holdDuration = 0;
   if (held < touchThresholdTime || !currentObj) return;
-  if (auto* pickable = currentObj->GetComponent<IPickable>()) {
+  if (IPickable* pickable = Pickable(currentObj.get())) {
     pickable->OnPicked();
     isTouchHold = false;
     SetFill(0);
@@ -284,6 +284,13 @@ void PlayerInteractionHanlder::SetImageColor(engine::ui::Image* image, const eng
 
 void PlayerInteractionHanlder::ShowHandImage(bool shown) {
   if (handImage && handImage->activeSelf() != shown) handImage->SetActive(shown);
+}
+
+// Furniture is lifted with empty hands only: with a box in them, holding the button on a
+// cabinet fills it, and the piece stays where it stands.
+IPickable* PlayerInteractionHanlder::Pickable(engine::Object* obj) const {
+  if (!obj || CarryingDeliveryBox()) return nullptr;
+  return obj->GetComponent<IPickable>();
 }
 
 bool PlayerInteractionHanlder::CarryingDeliveryBox() const {

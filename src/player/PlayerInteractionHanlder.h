@@ -16,6 +16,7 @@
 namespace game {
 
 class Inventory;
+class IPickable;
 
 // What the player aims at and uses. Each frame a ray from the centre of the first-person
 // camera finds the object in front of the player, shows its outline and colours the
@@ -89,6 +90,7 @@ class PlayerInteractionHanlder : public engine::ComponentT<PlayerInteractionHanl
   void SetImageColor(engine::ui::Image* image, const engine::Color& color);
   void ShowHandImage(bool shown);
   bool CarryingDeliveryBox() const;
+  IPickable* Pickable(engine::Object* obj) const;
   float FrameTime() const;
   engine::Input& input() const;
 };

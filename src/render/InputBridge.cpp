@@ -144,7 +144,11 @@ bool InputBridge::Handle(const SDL_Event& e, engine::World& world) {
     case SDL_MOUSEBUTTONDOWN: MouseButton(e.button, true, world); break;
     case SDL_MOUSEBUTTONUP: MouseButton(e.button, false, world); break;
     case SDL_MOUSEWHEEL: {
-      if (relative_) break;
+      // While the view has the mouse the wheel is the game's (turning a lifted piece).
+      if (relative_) {
+        input.MouseScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+        break;
+      }
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
       engine::ui::UISystem::Of(world).Scroll(ToScreen(static_cast<float>(x), static_cast<float>(y)),

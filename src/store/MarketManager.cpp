@@ -41,6 +41,7 @@ void MarketManager::Awake() {
   GA_Manager::Design("gameplay_started");
   if (!petStore && world()) petStore = world()->FindObjectOfType<StoreHandler>();
   ConnectPlayer();
+  ConnectPlacementButtons();
 }
 
 // The player's components reach the banner, the controls and the cash machine panel
@@ -86,7 +87,7 @@ void MarketManager::VisitRefs(engine::RefVisitor& v) {
   v(customerSpawner)(cashOutCounter);
   v(pricePanel)(priceRectangle)(pricePanelhand)(productIcon)(priceSlider)(productName)(costPriceText);
   v(currentPriceText)(marketPriceText)(reqBoostForPriceText)(profitText)(pricePlateCabinet);
-  v(petStore)(cabinetInteractable);
+  v(petStore)(cabinetInteractable)(furnitureInteract);
 }
 
 engine::World* MarketManager::world() const { return object() ? object()->world() : nullptr; }

@@ -175,6 +175,8 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   // button fills (the one aimed at with a box in the hands).
   engine::Ref<StoreHandler> petStore;
   engine::Ref<CabinetInteractable> cabinetInteractable;
+  // The furniture piece the player has lifted, or none (MarketManagerPlacement.cpp).
+  engine::Ref<FurnitureManager> furnitureInteract;
 
   // The store-wide record the balances are written through to.
   std::shared_ptr<StoreGlobalDataSO> storeGlobalData;
@@ -302,6 +304,14 @@ class MarketManager : public engine::ComponentT<MarketManager> {
   void UpdateSliderValue(float amount);
   void PricePlatePanelOk();
   bool IsPricePanelOpen() const;
+
+  // --- the carry mode's place and turn buttons (MarketManagerPlacement.cpp) ---
+  // One item into the aimed cabinet; then the lifted piece down, where it may stand.
+  void PlaceInteractableProduct();
+  void RoateLeftFurniture();
+  void RoateRightFurniture();
+  // The player's place and turn buttons call the three above.
+  void ConnectPlacementButtons();
 
   // The touch controls on (reset first) or off, as cabinets and the camera turns want.
   void PlayerInputStatus(bool status);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "delivery/DustBinInteractable.h"
-#include "delivery/FurnitureDeliveryBox.h"
 #include "delivery/ItemsDeliveryBox.h"
 #include "engine/platform/Localization.h"
 #include "store/StockProgress.h"
@@ -140,26 +139,6 @@ TEST_F(DeliveryBoxTest, AnEmptyBoxComesBackEmptyWithItsNameAndPicture) {
   ASSERT_TRUE(back);
   EXPECT_TRUE(back->IsEmpty());
   EXPECT_EQ(back->sprite, cleaner.sprite.name);
-}
-
-TEST_F(DeliveryBoxTest, AFurnitureBoxStaysWhereItLiesUntilItCanBeOpened) {
-  const Vector3 at = player->transform()->position() + Vector3(0, 0.3f, 1.2f);
-  BaseDeliveryBox* crate = store->SpawnFurnitureBox(*store->FindFurnitureData(FurnitureType::Fridge), at,
-                                                    engine::math::Identity());
-  ASSERT_TRUE(crate);
-  EXPECT_FALSE(crate->IsEmpty());
-  EXPECT_EQ(crate->itemsList.size(), 1u);
-  Step(60);
-  LookAt(crate->transform()->position() + Vector3(0, 0.3f, 0), {0, 0, -1}, 1.0f);
-  Interact();
-  EXPECT_FALSE(inventory->_currentBox);
-  EXPECT_EQ(hub->alertMessageText->text,
-            engine::Localization::Shared().Get(FurnitureDeliveryBox::kCannotOpenYet));
-  // ... and it comes back after a restart.
-  Restart();
-  int crates = 0;
-  for (auto& b : store->spawnDeliveryBoxesList) crates += dynamic_cast<FurnitureDeliveryBox*>(b.get()) ? 1 : 0;
-  EXPECT_EQ(crates, 1);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "app/LocalizedLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "store/ControlsHintBar.h"
+#include "store/PlacementControls.h"
 
 namespace game {
 
@@ -19,6 +21,26 @@ void BuildControlsHint(engine::Object* canvas, engine::Object* holder) {
   menu::TermLabel(bar->object(), "Text", RectSpec::Fill(10), "Hint.Controls", 28, engine::Color::White())
       ->raycastTarget = false;
   holder->AddComponent<ControlsHintBar>()->hintBar = bar->object();
+}
+
+// Low in the middle, over the controls bar, clear of the carry buttons at the right.
+void BuildPlacementHint(engine::Object* canvas, engine::Object* holder) {
+  engine::ui::Image* panel = UIBuilder::Panel(canvas, "PlacementHint", RectSpec::At({0.5f, 0}, {0, 110}, {980, 104}),
+                                              {0, 0, 0, 0.55f}, 30);
+  panel->raycastTarget = false;
+  engine::ui::Text* hint = menu::TermLabel(panel->object(), "Hint", RectSpec::At({0.5f, 1}, {0, -28}, {940, 44}),
+                                           PlacementControls::kHintDesktop, 30, engine::Color::White());
+  hint->raycastTarget = false;
+  engine::ui::Text* status = menu::TermLabel(panel->object(), "Status", RectSpec::At({0.5f, 0}, {0, 28}, {940, 42}),
+                                             PlacementControls::kFits, 30, engine::Color::White());
+  status->raycastTarget = false;
+  status->bold = true;
+  panel->object()->SetActive(false);
+  auto* controls = holder->AddComponent<PlacementControls>();
+  controls->hintPanel = panel->object();
+  controls->hintLabel = hint->GetComponent<LocalizedLabel>();
+  controls->statusLabel = status->GetComponent<LocalizedLabel>();
+  controls->statusText = status;
 }
 
 }  // namespace game

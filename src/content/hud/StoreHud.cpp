@@ -196,6 +196,7 @@ MarketManager* AddStoreHub(engine::World& world) {
   BuildObjectivePanel(canvas, *hub);
   BuildBoxContentPanel(canvas, *hub);
   BuildControlsHint(canvas, holder);
+  BuildPlacementHint(canvas, holder);
   BuildPauseButton(canvas, *hub);
   BuildDayHud(canvas, *hub);
   if (auto* counter = world.FindObjectOfType<CashOutManager>(true)) BuildCounterHud(canvas, *hub, *counter);

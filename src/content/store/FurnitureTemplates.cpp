@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/GameLayers.h"
 #include "content/store/FurnitureModels.h"
 #include "content/store/StockTemplates.h"
 #include "content/store/StoreParts.h"
@@ -15,7 +16,9 @@
 #include "fixtures/BirdCabinet.h"
 #include "fixtures/CabinetInteractable.h"
 #include "fixtures/FridgeCabinet.h"
+#include "fixtures/CheckOtherObjectsHelper.h"
 #include "fixtures/FurnitureManager.h"
+#include "fixtures/ObjectMoveHelper.h"
 #include "fixtures/PetCabinet.h"
 #include "fixtures/PricePlateInteractable.h"
 #include "fixtures/RackCabinet.h"
@@ -84,6 +87,42 @@ void AddCabinets(FurnitureManager* piece, engine::Object* model, const Furniture
   }
 }
 
+// The renderers of the piece's own body, not those inside its cabinets (hidden while lifted).
+void CollectBody(engine::Object* o, std::vector<engine::Ref<engine::MeshRenderer>>& out) {
+  if (o->GetComponent<BaseCabinet>()) return;
+  if (auto* r = o->GetComponent<engine::MeshRenderer>()) out.push_back(r);
+  for (engine::Transform* child : o->transform()->children()) CollectBody(child->object(), out);
+}
+
+// Lifted, the piece floats on the floor a step and a half ahead of the player (far enough
+// that it never reaches the player, however it is turned) and shows as a see-through ghost,
+// green where it fits and red where it does not. Its overlap box is its own box, a little
+// inside its sides and off the floor, so that standing flush against a wall or another
+// piece still fits.
+void AddPlacement(FurnitureManager* piece, engine::Object* model) {
+  engine::Object* root = piece->object();
+  auto* collider = root->GetComponent<engine::BoxCollider>();
+  const engine::Vector3 size = collider ? collider->size() : engine::Vector3(1, 1, 1);
+  auto* move = root->AddComponent<ObjectMoveHelper>();
+  move->objHeightVector = {0, 0, 0};
+  move->followForwardZOffset = std::max(size.x, size.z) / 2 + 0.8f;
+  move->rayStartOffsetVector = {0, 0.5f, 0};
+  move->placeableLayerMask = engine::LayerMask::Layer(GameLayers::kShopFloor);
+  CollectBody(model, move->objectMeshRenderers);
+  move->onPickedMaterial.color = {1, 1, 1, 0.55f};
+  move->onPickedMaterial.emission = {0.12f, 0.12f, 0.12f, 1};
+  move->validPositionColor = {0.2f, 0.95f, 0.35f, 0.55f};
+  move->notValidPositionColor = {1.0f, 0.2f, 0.2f, 0.55f};
+  constexpr float kInset = 0.03f, kLift = 0.04f;
+  engine::Object* box = store_parts::Part(root, "OverlapBox", PrimitiveKind::Box, {0, size.y / 2 + kLift / 2, 0},
+                                          {size.x - 2 * kInset, size.y - kLift - kInset, size.z - 2 * kInset},
+                                          engine::Color::White())
+                            ->object();
+  move->checkObjectsHelper = box->AddComponent<CheckOtherObjectsHelper>();
+  piece->objectMoveHelper = move;
+  piece->spawnRotation = {0, 180, 0};
+}
+
 }  // namespace
 
 void BuildFurnitureTemplates(engine::World& world, StoreHandler& store) {
@@ -99,6 +138,7 @@ void BuildFurnitureTemplates(engine::World& world, StoreHandler& store) {
     piece->outline->outlineWidth = 3;
     engine::Object* model = BuildFurnitureModel(root, f->furnitureType, *info);
     AddCabinets(piece, model, *info);
+    AddPlacement(piece, model);
     if (engine::Object* right = root->Child("RightSide")) piece->rightSide = right->transform();
     if (engine::Object* left = root->Child("LeftSide")) piece->leftSide = left->transform();
     store.furniturePrefabList.push_back(piece);

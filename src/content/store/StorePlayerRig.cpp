@@ -229,9 +229,9 @@ engine::Object* BuildPlayerRig(engine::World& world, engine::Object* spawnPoint)
 
   auto* pih = player->AddComponent<PlayerInteractionHanlder>();
   pih->_camera = cam;
-  // The world's own layer too, so that walls stop the aim and taps.
-  pih->interactLayer =
-      engine::LayerMask::Layer(engine::Layers::kDefault) | engine::LayerMask::Layer(GameLayers::kPickUp);
+  // The world's own layers too, so that walls and the shop floor stop the aim and taps.
+  pih->interactLayer = engine::LayerMask::Layer(engine::Layers::kDefault) |
+                       engine::LayerMask::Layer(GameLayers::kPickUp) | engine::LayerMask::Layer(GameLayers::kShopFloor);
 
   auto* inv = player->AddComponent<Inventory>();
   pc->inventory = inv;

@@ -1,5 +1,6 @@
 // The shop's shell: floor, walls with the shop window and the door, the ceiling lights
 // and the closed expansion areas beside the right wall.
+#include "content/GameLayers.h"
 #include "content/store/StoreParts.h"
 #include "engine/core/World.h"
 #include "engine/scene/WorldText.h"
@@ -70,7 +71,9 @@ void BuildExpansions(engine::Object* shop) {
     engine::Object* blocker = Group(e, "Blocker", {0, 0, 0});
     Part(blocker, "Hoarding", PrimitiveKind::Box, {-2.75f, 1.3f, 0}, {0.05f, 2.2f, 4.6f}, Hex(0xE0B04A));
     engine::Object* area = Group(e, "Area", {0, 0, 0});
-    Ground(area, "Floor", {0, -0.05f, 0}, {5.8f, 0.1f, 5.0f}, Hex(0xE9E2D6))->material.texture = "tiles";
+    engine::MeshRenderer* floor = Ground(area, "Floor", {0, -0.05f, 0}, {5.8f, 0.1f, 5.0f}, Hex(0xE9E2D6));
+    floor->material.texture = "tiles";
+    floor->object()->SetLayer(GameLayers::kShopFloor);
     Solid(area, "WallOuter", PrimitiveKind::Box, {3.0f, 1.6f, 0}, {0.2f, 3.2f, 5.0f}, kWall);
     area->SetActive(false);
   }
@@ -93,6 +96,7 @@ engine::Object* BuildShop(engine::Object* root) {
   floor->material.texture = "tiles";
   floor->material.textureScale = {12, 10};
   floor->material.smoothness = 0.45f;
+  floor->object()->SetLayer(GameLayers::kShopFloor);  // furniture stands here, not on the street
   BuildWalls(shop);
   BuildCeiling(shop);
   BuildExpansions(shop);

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/scene/Outline.h"
+#include "fixtures/PlacementRoutes.h"
 #include "fixtures/PricePanelLink.h"
 #include "store/MarketManager.h"
 #include "store/StoreHandler.h"
@@ -54,6 +55,19 @@ void SetUpPlaces(engine::World& world, StoreHandler& store) {
     for (engine::Transform* p : points->transform()->children()) store.deliveryPointsList.push_back(p);
 }
 
+// The places a furniture piece must never cut off: customers come in from the end of the
+// street paths in front of the door, through the door, to the counter's queue stands.
+void SetUpPlacementRoutes(engine::World& world, StoreHandler& store) {
+  auto* routes = store.object()->AddComponent<PlacementRoutes>();
+  if (engine::Object* path = world.Find(std::string(store_names::kStreetPaths) + "/StreetPath0")) {
+    const auto& points = path->transform()->children();
+    if (!points.empty()) routes->streetPoint = points.back();
+  }
+  routes->doorPoint = store.storeEnterPoint;
+  if (engine::Object* stands = world.Find(store_names::kCounterStands))
+    for (engine::Transform* p : stands->transform()->children()) routes->queueStandPoints.push_back(p);
+}
+
 // A price plate used, or a cabinet just filled with a product never priced, opens the
 // store hub's price panel for that cabinet at the price of its first item.
 void ConnectPricePanel() {
@@ -75,6 +89,7 @@ StoreHandler* AddStoreStock(engine::World& world) {
   BuildFurnitureTemplates(world, *store);
   SetUpPlaces(world, *store);
   SetUpDustBin(world, *store);
+  SetUpPlacementRoutes(world, *store);
   ConnectPricePanel();
   return store;
 }

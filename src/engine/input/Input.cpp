@@ -180,6 +180,13 @@ void Input::MouseMotion(float dx, float dy) {
   Queue(std::move(e));
 }
 
+void Input::MouseScroll(float notches) {
+  if (!std::isfinite(notches)) return;
+  Event e{EventType::MouseScroll};
+  e.value = notches;
+  Queue(std::move(e));
+}
+
 void Input::MouseMove(float x, float y) {
   Event e{EventType::MouseMove};
   e.point = Vector2(x, y);
@@ -238,6 +245,7 @@ void Input::BeginFrame() {
   keysUp_.clear();
   keysChanged_.clear();
   for (auto& m : mouse_) m.down = m.up = m.changed = false;
+  scroll_ = 0;
   for (size_t i = touches_.size(); i-- > 0;) {
     const TouchPhase p = touches_[i].phase;
     if (p == TouchPhase::Ended || p == TouchPhase::Canceled) {
@@ -264,6 +272,7 @@ bool Input::Apply(const Event& e) {
       return true;
     }
     case EventType::MouseMotion: lookDelta_ += e.point; return true;
+    case EventType::MouseScroll: scroll_ += e.value; return true;
     case EventType::Pointer: return ApplyPointer(e.finger, e.action, e.point);
     case EventType::VirtualAxis: axes_[e.name].virtualValue = e.value; return true;
     case EventType::VirtualButton: return ApplyVirtualButton(e.name, e.down);

@@ -71,6 +71,9 @@ class Input : public Subsystem {
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
   Vector2 mousePosition() const { return mousePosition_; }
+  // Notches the mouse wheel turned this frame: positive away from the player, negative
+  // towards; 0 when it did not turn.
+  float mouseScrollDelta() const { return scroll_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
   // A touch of this frame; an index out of range gives a cancelled touch with finger id -1.
   const Touch& GetTouch(int index) const;
@@ -103,6 +106,8 @@ class Input : public Subsystem {
   void MouseMove(float x, float y);      // cursor position
   void MouseButtonDown(int button, float x, float y);
   void MouseButtonUp(int button, float x, float y);
+  // The wheel turned by `notches` (positive away from the player) while the view has the mouse.
+  void MouseScroll(float notches);
   void PointerDown(int64_t finger, float x, float y);
   void PointerMove(int64_t finger, float x, float y);
   void PointerUp(int64_t finger, float x, float y);
@@ -130,7 +135,7 @@ class Input : public Subsystem {
     int64_t source = 0;
     bool changed = false;  // began or ended this frame: nothing more for it until the next
   };
-  enum class EventType { Key, MouseButton, MouseMove, MouseMotion, Pointer, VirtualAxis, VirtualButton, FocusLost };
+  enum class EventType { Key, MouseButton, MouseMove, MouseMotion, MouseScroll, Pointer, VirtualAxis, VirtualButton, FocusLost };
   enum class PointerAction { Down, Move, Up, Cancel };
   struct Event {
     explicit Event(EventType t) : type(t) {}
@@ -175,6 +180,7 @@ class Input : public Subsystem {
   Vector2 mousePosition_{0, 0};
   Vector2 mouseWindowPoint_{0, 0};
   Vector2 lookDelta_{0, 0};  // mouse motion not yet turned into a look rate
+  float scroll_ = 0;         // wheel notches of this frame
   std::vector<Touch> touches_;
   std::vector<FingerState> fingers_;  // parallel to touches_
   std::vector<Event> pending_;

@@ -178,6 +178,13 @@ void NavMeshWorld::Sync(bool force) {
   if (limit > 0) RebuildDirtyTiles(limit);
 }
 
+bool NavMeshWorld::Reflects(const NavBoxSource* source) const {
+  if (!dirty_.empty()) return false;
+  for (const Source& s : sources_)
+    if (s.source == source) return s.built && source->WorldBox().SameAs(s.builtBox);
+  return true;
+}
+
 void NavMeshWorld::RebuildDirtyTiles(int limit) {
   if (!nav_) CreateMesh();
   if (!nav_) return;

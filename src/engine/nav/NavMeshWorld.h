@@ -53,6 +53,10 @@ class NavMeshWorld : public Subsystem {
   // Tiles waiting for their rebuild.
   int pendingTiles() const { return static_cast<int>(dirty_.size()); }
   int agentCount() const { return static_cast<int>(agents_.size()); }
+  // Whether the mesh stands as the source is now: built where the source stands (or, for a
+  // source that is not enabled, without it) and no tile waiting for its rebuild. A source
+  // carried around is not, until it has stood still and its tiles are rebuilt.
+  bool Reflects(const NavBoxSource* source) const;
 
   // The mesh point nearest to `position` within `maxDistance`.
   bool SamplePosition(const Vector3& position, float maxDistance, NavMeshHit& hit);
