@@ -3,7 +3,6 @@
 #include "app/AudioManager.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshWorld.h"
-#include "engine/nav/NavObstacle.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Outline.h"
@@ -326,9 +325,8 @@ bool CustomerStateManager::WalkOutOfShop(engine::Transform* door) {
 
 bool CustomerStateManager::IsFurnitureInStore(const FurnitureManager* piece) const {
   if (!piece || piece->destroyed() || !piece->object()->activeInHierarchy()) return false;
-  // A piece being moved has its obstacle off until it is placed again.
-  if (auto* obstacle = piece->object()->GetComponent<engine::NavObstacle>(); obstacle && !obstacle->enabled())
-    return false;
+  // A piece the player has lifted is not for shopping until it is put down again.
+  if (piece->IsLifted()) return false;
   StoreHandler* store = shopHandler.get();
   if (!store) return true;
   for (const auto& p : store->furnitureInStore)

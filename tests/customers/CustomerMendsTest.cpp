@@ -127,8 +127,7 @@ TEST_F(CustomerMendsTest, APieceLiftedWhileACustomerWalksToItIsLeftAlone) {
   c->goToDestinationState.exitState = &c->pickProductState;
   c->ChangeState(c->goToDestinationState);
   Step(10);
-  // Lifting takes the piece's obstacle away until it is placed again.
-  lifted->GetComponent<engine::NavObstacle>()->SetEnabled(false);
+  lifted->OnPicked();  // the player lifts it
   Step(1);
   EXPECT_NE(c->currentFurniture.get(), lifted);
   ASSERT_TRUE(RunUntil(60 * 90, [&] { return c->currentState == &c->checkOutState; })) << c->StateName();
