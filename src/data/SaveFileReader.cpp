@@ -31,7 +31,10 @@ std::filesystem::path SetAsideName(const std::filesystem::path& file) {
   for (int n = 1; n <= SaveFolder::kMaxSetAside; ++n) {
     std::filesystem::path aside = file;
     aside += SaveFolder::kCorruptSuffix;
-    if (n > 1) aside += "." + std::to_string(n);
+    if (n > 1) {
+      aside += ".";  // appended apart: "." + a temporary string trips GCC 12's -Wrestrict
+      aside += std::to_string(n);
+    }
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return aside;
     const auto time = std::filesystem::last_write_time(aside, ec);

@@ -17,7 +17,7 @@ float CartLine::ShowCardBill(engine::ui::Text* boxes, engine::ui::Text* total, f
                              int32_t boxCount) {
   if (boxes) boxes->text = std::to_string(boxCount);
   const float bill = Total(unitPrice, perBox, boxCount);
-  if (total) total->text = "$" + HelperStringFloat::GetGeneralString(bill);
+  if (total) total->text = HelperStringFloat::Prefixed("$", HelperStringFloat::GetGeneralString(bill));
   return bill;
 }
 

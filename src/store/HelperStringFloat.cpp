@@ -48,7 +48,15 @@ std::string HelperStringFloat::TwoDecimals(float value) {
   return (value < 0 && !zero) ? "-" + text : text;
 }
 
-std::string HelperStringFloat::GetDollarString(float value) { return "$" + TwoDecimals(value); }
+std::string HelperStringFloat::GetDollarString(float value) { return Prefixed("$", TwoDecimals(value)); }
+
+std::string HelperStringFloat::Prefixed(std::string_view prefix, std::string_view text) {
+  std::string out;
+  out.reserve(prefix.size() + text.size());
+  out.append(prefix);
+  out.append(text);
+  return out;
+}
 
 std::string HelperStringFloat::GetGeneralString(float value) {
   if (!std::isfinite(value)) return "0";

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -27,6 +28,11 @@ class HelperStringFloat {
   // zero on the value as written (0.005 gives 0.01, 1.005 gives 1.01), not on its binary
   // approximation; a value that is not finite gives "0.00".
   static std::string TwoDecimals(float value);
+
+  // `prefix` and then `text`: "$" before an amount, a sign before a number. Every money
+  // and sign text is put together here, by appending: `"$" + temporary` makes GCC 12 see
+  // a copy onto itself (-Wrestrict) in optimised builds.
+  static std::string Prefixed(std::string_view prefix, std::string_view text);
 };
 
 }  // namespace game

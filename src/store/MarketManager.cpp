@@ -211,7 +211,7 @@ void MarketManager::HardSetCoins(int value) {
 void MarketManager::AnimateCashTextAnim(float coins) {
   if (coins == 0 || !coinsAnimText) return;
   const bool gain = coins > 0;
-  coinsAnimText->text = (gain ? "+" : "-") + HelperStringFloat::GetDollarString(std::fabs(coins));
+  coinsAnimText->text = HelperStringFloat::Prefixed(gain ? "+" : "-", HelperStringFloat::GetDollarString(std::fabs(coins)));
   coinsAnimText->color = gain ? StoreAlerts::kSuccess : StoreAlerts::kRefusal;
   PlayFlyIn(coinsAnimText.get(), CoinsAnimTexStartPos.get(), CoinsAnimTexEndtPos.get(), cashFlyIn_);
 }
@@ -220,7 +220,7 @@ void MarketManager::AnimateEnergyTextAnim(int energyValue) {
   if (energyValue == 0 || !energyAnimText) return;
   const bool gain = energyValue > 0;
   const int64_t amount = std::llabs(static_cast<int64_t>(energyValue));
-  energyAnimText->text = (gain ? "+" : "-") + std::to_string(amount);
+  energyAnimText->text = HelperStringFloat::Prefixed(gain ? "+" : "-", std::to_string(amount));
   energyAnimText->color = gain ? StoreAlerts::kSuccess : StoreAlerts::kRefusal;
   PlayFlyIn(energyAnimText.get(), energyAnimTexStartPos.get(), energyAnimTexEndPos.get(), energyFlyIn_);
 }

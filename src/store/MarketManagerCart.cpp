@@ -84,8 +84,9 @@ void MarketManager::UpdateTotalBillText() {
   totalBillAmount = HelperStringFloat::ConvertFloatUp2PointValue(static_cast<float>(total));
   const double bill = totalBillAmount;
   discountBillAmount = static_cast<float>(std::floor(bill - bill * kDiscountPercent / 100));
-  if (discountBillText) discountBillText->text = "$" + HelperStringFloat::GetGeneralString(discountBillAmount);
-  if (beforeDiscountText) beforeDiscountText->text = "$" + std::to_string(static_cast<long long>(std::floor(bill)));
+  if (discountBillText) discountBillText->text = HelperStringFloat::Prefixed("$", HelperStringFloat::GetGeneralString(discountBillAmount));
+  if (beforeDiscountText) beforeDiscountText->text =
+        HelperStringFloat::Prefixed("$", std::to_string(static_cast<long long>(std::floor(bill))));
   for (const auto& text : totalBillTextList)
     if (text) text->text = HelperStringFloat::GetDollarString(totalBillAmount);
 }

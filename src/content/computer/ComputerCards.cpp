@@ -118,8 +118,11 @@ ProductUIHandler* BuildProductCard(Object* grid, const std::shared_ptr<ProductDa
   std::string licence = EnumName(product->licenseType);
   for (const LicenseData& l : SharedGameData::Instance().license->licenseDataList)
     if (l.licenseType == product->licenseType) licence = l.licenseName;
-  Text* needs = TermLabelWith(veil->object(), "Needs", RectSpec::At({0.5f, 1}, {0, -280}, {266, 60}), "Store.NeedsLicense",
-                              licence, 26, Style::Red());
+  // On a band of its own over the box counter, which a locked card cannot use anyway.
+  engine::ui::Image* band = UIBuilder::Panel(veil->object(), "NeedsBand", RectSpec::At({0.5f, 1}, {0, -278}, {272, 64}),
+                                             {1, 1, 1, 0.96f}, 12);
+  band->raycastTarget = false;
+  Text* needs = TermLabelWith(band->object(), "Needs", RectSpec::Fill(3), "Store.NeedsLicense", licence, 26, Style::Red());
   needs->bold = true;
 
   auto* h = Wire<ProductUIHandler>(c);

@@ -23,7 +23,7 @@ using engine::ui::UIBuilder;
 // Under the wallet at the top left, clear of the day's clock at the top centre, of the
 // alert line and of the pause button: visible while walking, never over a hint.
 void BuildCountdown(Object* canvas, DeliveryHandler& handler, MarketManager& hub) {
-  engine::ui::Image* panel = UIBuilder::Panel(canvas, "DeliveryTimePanel", RectSpec::At({0, 1}, {30, -135}, {480, 96}),
+  engine::ui::Image* panel = UIBuilder::Panel(canvas, "DeliveryTimePanel", RectSpec::At({0, 1}, {30, -128}, {480, 90}),
                                               {0.09f, 0.36f, 0.38f, 0.92f}, 26);
   Object* p = panel->object();
   UIBuilder::Panel(p, "BoxIcon", RectSpec::At({0, 0.5f}, {12, 0}, {60, 60}), engine::Color::White(), 0, Style::kBoxIcon)

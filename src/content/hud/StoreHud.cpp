@@ -189,14 +189,16 @@ MarketManager* AddStoreHub(engine::World& world) {
   holder->AddComponent<EscapeKeyHandler>();
   auto* licenses = holder->AddComponent<LicenseHandler>();
 
-  // The ordering screen first, so that the wallet, the countdown and the alerts show over it.
-  BuildComputerScreen(canvas, *hub, *ui, *licenses);
+  // What the ordering screen covers while it is open: the delivery countdown (under the
+  // wallet, where the screen's tabs are), the objective card and the controls hints.
   AddDeliveries(world, canvas, *hub);
-  BuildWallet(canvas, *hub);
   BuildObjectivePanel(canvas, *hub);
-  BuildBoxContentPanel(canvas, *hub);
   BuildControlsHint(canvas, holder);
   BuildPlacementHint(canvas, holder);
+  // Then the screen, so that the wallet and the alerts show over it.
+  BuildComputerScreen(canvas, *hub, *ui, *licenses);
+  BuildWallet(canvas, *hub);
+  BuildBoxContentPanel(canvas, *hub);
   BuildPauseButton(canvas, *hub);
   BuildDayHud(canvas, *hub);
   if (auto* counter = world.FindObjectOfType<CashOutManager>(true)) BuildCounterHud(canvas, *hub, *counter);

@@ -22,9 +22,14 @@ std::string Reason(int error) { return std::error_code(error, std::generic_categ
 // A name no other writer (thread or process) uses at the same time.
 fs::path TemporaryName(const fs::path& file) {
   static std::atomic<unsigned> counter{0};
-  return file.parent_path() /
-         ("." + file.filename().string() + ".tmp." + std::to_string(getpid()) + "." +
-          std::to_string(counter.fetch_add(1)));
+  // Built by appending: "." + a temporary string trips GCC 12's -Wrestrict when optimised.
+  std::string name = ".";
+  name += file.filename().string();
+  name += ".tmp.";
+  name += std::to_string(getpid());
+  name += ".";
+  name += std::to_string(counter.fetch_add(1));
+  return file.parent_path() / name;
 }
 
 // Writes all bytes, going on after short writes and signals; returns 0 or the errno.
