@@ -51,10 +51,19 @@ void CashOutManager::MoveQueueUp() {
   }
 }
 
-engine::Transform* CashOutManager::StandPoint(int32_t index) const {
+engine::Transform* CashOutManager::StandPoint(int32_t index) {
+  std::erase_if(standPointsList, [](const auto& s) { return !s; });
   if (standPointsList.empty()) return nullptr;
-  const size_t i = std::min<size_t>(static_cast<size_t>(std::max(0, index)), standPointsList.size() - 1);
-  return standPointsList[i].get();
+  const auto i = static_cast<size_t>(std::max(0, index));
+  while (standPointsList.size() <= i && standPointsList.size() >= 2) {
+    engine::Transform* last = standPointsList.back().get();
+    const engine::Vector3 step = last->position() - standPointsList[standPointsList.size() - 2]->position();
+    engine::Object* extra = object()->world()->CreateObject("Stand" + std::to_string(standPointsList.size()),
+                                                            last->parent() ? last->parent()->object() : nullptr);
+    extra->transform()->SetPositionAndRotation(last->position() + step, last->rotation());
+    standPointsList.push_back(extra->transform());
+  }
+  return standPointsList[std::min(i, standPointsList.size() - 1)].get();
 }
 
 void CashOutManager::SaveCustomersData() {

@@ -118,8 +118,9 @@ class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounte
   // After a paid bill: every customer left takes the stand of its place in the list; only
   // those whose stand changed walk again (one already handing over stays where it is).
   void MoveQueueUp();
-  // The stand point of that index (the last one for an index past the end), or none.
-  engine::Transform* StandPoint(int32_t index) const;
+  // The stand point of that index, or none when the counter has no stands. A queue longer
+  // than the stands goes on behind the last one, a stand's length apart.
+  engine::Transform* StandPoint(int32_t index);
   // Writes the queue, in order, to the counter-customer file.
   void SaveCustomersData();
   bool HasCustomerAtCounter() const override;

@@ -64,9 +64,13 @@ bool CustomerSpawner::CreateNextCustomer() {
   if (s_c_Index >= static_cast<int32_t>(customerPrefabs.size())) return false;
   const CustomerStateManager* prefab = customerPrefabs[s_c_Index].get();
   ++s_c_Index;
-  if (!prefab) return true;
+  if (prefab) SpawnCustomer(*prefab);
+  return true;
+}
+
+CustomerStateManager* CustomerSpawner::SpawnCustomer(const CustomerStateManager& prefab) {
   engine::World* world = object()->world();
-  engine::Object* made = world->Instantiate(prefab->object(), parentHolder.get());
+  engine::Object* made = world->Instantiate(prefab.object(), parentHolder.get());
   made->SetActive(false);  // set up before its first frame
   CustomerStateManager* customer = made->GetComponent<CustomerStateManager>();
   const CustomersGlobalDataSO tuning = currentCustomerGlobalData ? *currentCustomerGlobalData : CustomersGlobalDataSO{};
@@ -82,7 +86,7 @@ bool CustomerSpawner::CreateNextCustomer() {
   spawnCustomersList.push_back(customer);
   createdCustomers.push_back(customer);
   customer->ChangeState(customer->walkToShopState);
-  return true;
+  return customer;
 }
 
 bool CustomerSpawner::PathsUsable() {

@@ -71,6 +71,9 @@ class CustomerSpawner : public engine::ComponentT<CustomerSpawner>, public ICust
   void StartCallCustomerRoutine();
   void StopCallRoutine();
   bool HasSpawningStarted() const { return spawningStarted_; }
+  // Makes a customer from the template, set up as the creation routines set up theirs, and
+  // sends it along the next street path.
+  CustomerStateManager* SpawnCustomer(const CustomerStateManager& prefab);
 
   // --- what customers tell the spawner ---
   // Walked out of the shop (with or without buying): one fewer inside.

@@ -58,6 +58,17 @@ TEST_F(CashOutManagerQueueTest, NewcomersTakeTheNextStandAndTheFileHoldsEachWith
   EXPECT_EQ(queue[1]->currentState, &queue[1]->checkOutWaitState);
 }
 
+TEST_F(CashOutManagerQueueTest, AQueueLongerThanTheStandsGoesOnBehindTheLastOne) {
+  const size_t stands = counter->standPointsList.size();
+  ASSERT_GE(stands, 2u);
+  const engine::Vector3 last = counter->StandPoint(static_cast<int32_t>(stands) - 1)->position();
+  const engine::Vector3 step = last - counter->StandPoint(static_cast<int32_t>(stands) - 2)->position();
+  engine::Transform* beyond = counter->StandPoint(static_cast<int32_t>(stands) + 1);
+  ASSERT_TRUE(beyond);
+  EXPECT_LT(glm::distance(beyond->position(), last + 2.0f * step), 1e-4f);
+  EXPECT_NE(counter->StandPoint(static_cast<int32_t>(stands)), beyond);
+}
+
 TEST_F(CashOutManagerQueueTest, MovingUpWalksOnlyThoseWhoseStandChanged) {
   std::vector<CustomerStateManager*> queue;
   for (int i = 0; i < 4; ++i) {
