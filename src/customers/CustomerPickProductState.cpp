@@ -59,6 +59,14 @@ void CustomerPickProductState::EnterState(CustomerStateManager& manager) {
 
 void CustomerPickProductState::UpdateState(CustomerStateManager& manager) {
   if (stopUpdate) return;
+  // The piece was lifted away while the customer stood at it: it keeps what it already
+  // took and chooses again.
+  if (!manager.IsFurnitureInStore(manager.currentFurniture.get())) {
+    stopUpdate = true;
+    exitState = &manager.selectRackState;
+    ExitState(manager);
+    return;
+  }
   currentWaitTime += manager.DeltaTime();
   if (currentWaitTime < waitTime) return;
   stopUpdate = true;

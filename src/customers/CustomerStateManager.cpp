@@ -256,6 +256,18 @@ void CustomerStateManager::WalkTowards(const engine::Vector3& point, bool smooth
                                : facing);
 }
 
+bool CustomerStateManager::FollowWayPoints(const std::vector<engine::Ref<engine::Transform>>& path, int32_t& index) {
+  constexpr float kReachDistance = 0.1f;
+  while (index < static_cast<int32_t>(path.size())) {
+    engine::Transform* point = path[index].get();
+    if (point && glm::distance(transform()->position(), point->position()) > kReachDistance) break;
+    wayPointIndex = ++index;
+  }
+  if (index >= static_cast<int32_t>(path.size())) return true;
+  WalkTowards(path[index]->position(), true);
+  return false;
+}
+
 CustomerStateManager::Leg CustomerStateManager::WalkAlongPath(const engine::Vector3& target, float arriveDistance,
                                                              const char* what) {
   engine::NavMeshAgent* agent = navMeshAgent.get();

@@ -176,6 +176,9 @@ class CustomerStateManager : public engine::ComponentT<CustomerStateManager> {
   // One frame's straight step towards `point`, never past it; turns smoothly on the
   // street (`smoothTurn`), faces the point at once inside.
   void WalkTowards(const engine::Vector3& point, bool smoothTurn);
+  // One frame along a street or exit path from point `index` on (advanced past each point
+  // reached, and copied into wayPointIndex); true once past its last point.
+  bool FollowWayPoints(const std::vector<engine::Ref<engine::Transform>>& path, int32_t& index);
   // One frame of a leg along the navigation mesh to `target`: Walking until within
   // `arriveDistance` of the reachable point nearest to it. A leg that makes no progress
   // (or whose path cannot reach the target) is planned again once and then given up:

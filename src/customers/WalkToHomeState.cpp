@@ -4,10 +4,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kReachDistance = 0.1f;
-}
-
 void WalkToHomeState::EnterState(CustomerStateManager& manager) {
   manager.StopPathWalk();
   manager.CrossFadeAnimation(manager.walkAnim);
@@ -20,17 +16,7 @@ void WalkToHomeState::EnterState(CustomerStateManager& manager) {
 }
 
 void WalkToHomeState::UpdateState(CustomerStateManager& manager) {
-  while (wayPointIndex < static_cast<int32_t>(_wayPointList.size())) {
-    engine::Transform* point = _wayPointList[wayPointIndex].get();
-    if (point && glm::distance(manager.transform()->position(), point->position()) > kReachDistance) break;
-    ++wayPointIndex;
-    manager.wayPointIndex = wayPointIndex;
-  }
-  if (wayPointIndex >= static_cast<int32_t>(_wayPointList.size())) {
-    ExitState(manager);
-    return;
-  }
-  manager.WalkTowards(_wayPointList[wayPointIndex]->position(), true);
+  if (manager.FollowWayPoints(_wayPointList, wayPointIndex)) ExitState(manager);
 }
 
 void WalkToHomeState::ExitState(CustomerStateManager& manager) {

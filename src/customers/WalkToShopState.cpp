@@ -4,10 +4,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kReachDistance = 0.1f;
-}
-
 void WalkToShopState::EnterState(CustomerStateManager& manager) {
   wayPointIndex = 0;
   manager.wayPointIndex = 0;
@@ -28,17 +24,7 @@ void WalkToShopState::EnterState(CustomerStateManager& manager) {
 void WalkToShopState::UpdateState(CustomerStateManager& manager) {
   // A street without paths: the customer stays out of the way and nobody comes in.
   if (wonderWayPointsList.empty()) return;
-  while (wayPointIndex < static_cast<int32_t>(wonderWayPointsList.size())) {
-    engine::Transform* point = wonderWayPointsList[wayPointIndex].get();
-    if (point && glm::distance(manager.transform()->position(), point->position()) > kReachDistance) break;
-    ++wayPointIndex;
-    manager.wayPointIndex = wayPointIndex;
-  }
-  if (wayPointIndex >= static_cast<int32_t>(wonderWayPointsList.size())) {
-    ExitState(manager);
-    return;
-  }
-  manager.WalkTowards(wonderWayPointsList[wayPointIndex]->position(), true);
+  if (manager.FollowWayPoints(wonderWayPointsList, wayPointIndex)) ExitState(manager);
 }
 
 void WalkToShopState::ExitState(CustomerStateManager& manager) { manager.ChangeState(manager.shopEnterDescisionState); }

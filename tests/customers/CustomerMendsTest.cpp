@@ -135,5 +135,19 @@ TEST_F(CustomerMendsTest, APieceLiftedWhileACustomerWalksToItIsLeftAlone) {
   EXPECT_FALSE(c->boughtProductsList.empty());
 }
 
+TEST_F(CustomerMendsTest, APieceLiftedWhileACustomerPicksFromItKeepsWhatItTookAndChoosesAgain) {
+  FurnitureManager* rack = PieceAt(-3.0f, 3.5f);
+  ASSERT_TRUE(rack);
+  const int stock = ShelfStock();
+  CustomerStateManager* c = PickingAt(rack);
+  ASSERT_TRUE(c->currentProduct);
+  Step(5);
+  rack->GetComponent<engine::NavObstacle>()->SetEnabled(false);
+  Step(2);
+  EXPECT_NE(c->currentState, &c->pickProductState);
+  EXPECT_EQ(c->boughtProductsList.size(), 1u);
+  EXPECT_EQ(ShelfStock() + HeldByCustomers(), stock);
+}
+
 }  // namespace
 }  // namespace game::testing
