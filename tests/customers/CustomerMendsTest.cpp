@@ -142,7 +142,7 @@ TEST_F(CustomerMendsTest, APieceLiftedWhileACustomerPicksFromItKeepsWhatItTookAn
   CustomerStateManager* c = PickingAt(rack);
   ASSERT_TRUE(c->currentProduct);
   Step(5);
-  rack->GetComponent<engine::NavObstacle>()->SetEnabled(false);
+  rack->OnPicked();  // the player lifts it
   Step(2);
   EXPECT_NE(c->currentState, &c->pickProductState);
   EXPECT_EQ(c->boughtProductsList.size(), 1u);
