@@ -12,6 +12,7 @@
 #include "data/GameLoadDataManager.h"
 #include "data/SharedGameData.h"
 #include "delivery/BaseDeliveryBox.h"
+#include "delivery/FurnitureDeliveryBox.h"
 #include "engine/core/World.h"
 #include "fixtures/BaseCabinet.h"
 #include "fixtures/FurnitureManager.h"
@@ -106,9 +107,11 @@ void CompareBoxes(const StoreHandler& store, const ReadBack& r, std::vector<std:
     live.push_back(carried);
   BoxContents shop, saved;
   for (const BaseDeliveryBox* box : live) {
-    BaseProduct* next = const_cast<BaseDeliveryBox*>(box)->GetLastProduct();
+    // A furniture box holds its piece, and its record no count.
+    const bool furniture = dynamic_cast<const FurnitureDeliveryBox*>(box) != nullptr;
+    BaseProduct* next = furniture ? nullptr : const_cast<BaseDeliveryBox*>(box)->GetLastProduct();
     const int product = next ? static_cast<int>(next->productType) : 0;
-    ++shop[{static_cast<int>(box->deliveryBoxType), product, static_cast<int>(box->itemsList.size())}];
+    ++shop[{static_cast<int>(box->deliveryBoxType), product, furniture ? 0 : static_cast<int>(box->itemsList.size())}];
   }
   for (const auto& d : r.boxes->deliveredBoxesList) {
     const bool empty = d.productCount == 0 && !d.isFurnitureBox;

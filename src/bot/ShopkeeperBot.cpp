@@ -1,5 +1,7 @@
 #include "bot/ShopkeeperBot.h"
 
+#include <cstdio>
+
 #include "bot/BotAimer.h"
 #include "bot/BotBody.h"
 #include "engine/core/Object.h"
@@ -8,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "player/PlayerInteractionHanlder.h"
 
 namespace game {
 
@@ -51,7 +54,7 @@ void ShopkeeperBot::Update() {
 }
 
 void ShopkeeperBot::OnDestroy() {
-  if (hands_ && !handedBack_) hands_->LetGo();
+  // Nothing to let go of here: the world and its input go with the bot.
 }
 
 void ShopkeeperBot::HandBack() {
@@ -74,6 +77,18 @@ float ShopkeeperBot::Dt() const { return object()->world()->time().deltaTime; }
 
 engine::Routine ShopkeeperBot::Pause(double seconds) {
   co_await engine::Wait(seconds);
+}
+
+engine::Routine ShopkeeperBot::WaitFor(const std::function<bool()>& done, double seconds, const char* what) {
+  double waited = 0;
+  while (!Stopped() && !done()) {
+    if (waited > seconds) {
+      Fail(doing_ + ": " + std::string(what));
+      co_return;
+    }
+    co_await engine::NextFrame();
+    waited += Dt();
+  }
 }
 
 engine::Routine ShopkeeperBot::Walk(engine::Vector3 goal, float arrive, bool required) {
@@ -99,7 +114,8 @@ engine::Routine ShopkeeperBot::Walk(engine::Vector3 goal, float arrive, bool req
   }
 }
 
-engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine::Vector3 offset, bool required) {
+engine::Routine ShopkeeperBot::AimAt(engine::Object* aimAt, engine::Vector3 offset, bool required) {
+  engine::Ref<engine::Object> target = aimAt;
   aimed_ = false;
   double waited = 0;
   while (!Stopped()) {
@@ -117,8 +133,11 @@ engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine:
     waited += Dt();
     if (waited > kAimSeconds) {
       const engine::Object* aimed = BotBody::Aimed();
+      const engine::Vector3 at = BotBody::Feet();
+      char where[64];
+      std::snprintf(where, sizeof where, " from (%.2f, %.2f)", at.x, at.z);
       const std::string problem = "the aim does not rest on " + target->name() + " (it rests on " +
-                                  (aimed ? aimed->name() : std::string("nothing")) + ")";
+                                  (aimed ? aimed->name() : std::string("nothing")) + ")" + where;
       hands_->Look(0, 0);
       if (required) Fail(doing_ + ": " + problem);
       else engine::Log::Info("shopkeeper bot: " + problem + "; trying elsewhere");
@@ -128,10 +147,11 @@ engine::Routine ShopkeeperBot::AimAt(engine::Ref<engine::Object> target, engine:
   }
 }
 
-engine::Routine ShopkeeperBot::Use(engine::Ref<engine::Object> target, engine::Vector3 stand) {
+engine::Routine ShopkeeperBot::Use(engine::Object* use, engine::Vector3 stand) {
+  engine::Ref<engine::Object> target = use;
   co_await Walk(stand, 0.25f);
   if (Stopped()) co_return;
-  co_await AimAt(target);
+  co_await AimAt(target.get());
   if (Stopped()) co_return;
   hands_->Press("Interact");
   co_await engine::NextFrame();
@@ -139,13 +159,14 @@ engine::Routine ShopkeeperBot::Use(engine::Ref<engine::Object> target, engine::V
   co_await engine::NextFrame();
 }
 
-engine::Routine ShopkeeperBot::TapButton(engine::Ref<engine::ui::Button> button, std::string what) {
+engine::Routine ShopkeeperBot::TapButton(engine::ui::Button* tap, const char* what) {
+  engine::Ref<engine::ui::Button> button = tap;
   double waited = 0;
   while (!Stopped()) {
     if (button && button->object()->activeInHierarchy() && button->IsInteractable()) {
       auto* rect = button->object()->GetComponent<engine::ui::RectTransform>();
       if (!rect || !hands_->Tap(*rect)) {
-        Fail(doing_ + ": " + what + " is not on the screen");
+        Fail(doing_ + ": " + std::string(what) + " is not on the screen");
         co_return;
       }
       co_await engine::NextFrame();
@@ -153,7 +174,7 @@ engine::Routine ShopkeeperBot::TapButton(engine::Ref<engine::ui::Button> button,
     }
     waited += object()->world()->time().unscaledDeltaTime;
     if (waited > kButtonSeconds) {
-      Fail(doing_ + ": " + what + " does not show up");
+      Fail(doing_ + ": " + std::string(what) + " does not show up");
       co_return;
     }
     co_await engine::NextFrame();

@@ -26,6 +26,7 @@ namespace game {
 
 class BaseCabinet;
 class BaseDeliveryBox;
+class CashOutManager;
 class StoreHandler;
 
 // A shopkeeper that plays whole business days through the input a player has: it walks
@@ -78,12 +79,21 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   engine::Routine CloseDay();
   void BeginLedger();
 
+  // --- the counter (ShopkeeperBotCounter.cpp) ---
+  // Serves every customer who comes to the counter until the day is over and the shop empty.
+  engine::Routine MindTheShop();
+  engine::Routine StepBehindCounter();
+  engine::Routine LeaveCounter();
+  engine::Routine ServeCustomer();
+  engine::Routine TakePayment(CashOutManager* counter, float bill);
+  bool CustomersWaiting() const;
+
   // --- stock ---
   engine::Routine OrderStock();
   engine::Routine StockShelves();
-  engine::Routine FetchBox(engine::Ref<BaseDeliveryBox> box);
+  engine::Routine FetchBox(BaseDeliveryBox* box);
   engine::Routine FillFromCarried();
-  engine::Routine FillCabinet(engine::Ref<BaseCabinet> cabinet);
+  engine::Routine FillCabinet(BaseCabinet* cabinet);
   engine::Routine BinCarried();
   engine::Routine SetPrice();
   BaseDeliveryBox* NextBoxToWork() const;
@@ -94,10 +104,17 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   // Without `required`, a walk or an aim that cannot be done only clears `reached_` or
   // `aimed_`, so that the caller can try from elsewhere (a customer may stand in the way).
   engine::Routine Walk(engine::Vector3 goal, float arrive, bool required = true);
-  engine::Routine AimAt(engine::Ref<engine::Object> target, engine::Vector3 offset = {0, 0, 0}, bool required = true);
-  engine::Routine Use(engine::Ref<engine::Object> target, engine::Vector3 stand);
-  engine::Routine TapButton(engine::Ref<engine::ui::Button> button, std::string what);
+  //
+  // Routines take only plain values (pointers, numbers, texts that outlive them): a value
+  // with a destructor made for the call would be a temporary of the awaiting expression,
+  // which the compiler's coroutines do not always destroy exactly once. Each routine holds
+  // what it is given in a Ref of its own from its first line.
+  engine::Routine AimAt(engine::Object* target, engine::Vector3 offset = {0, 0, 0}, bool required = true);
+  engine::Routine Use(engine::Object* target, engine::Vector3 stand);
+  engine::Routine TapButton(engine::ui::Button* button, const char* what);
   engine::Routine Pause(double seconds);
+  // Waits until `done` holds, at most `seconds` of game time; then fails with `what`.
+  engine::Routine WaitFor(const std::function<bool()>& done, double seconds, const char* what);
   void Fail(const std::string& reason);
   bool Stopped() const { return failed() || handedBack_ || finished_; }
   float Dt() const;

@@ -24,9 +24,6 @@ double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Where the bot waits while the shop is open: beside the fridge, clear of the queue along
-// the counter and of the way in.
-constexpr engine::Vector3 kMindingSpot{4.6f, 0, 0.8f};
 constexpr double kSummarySeconds = 300;  // game seconds the last customers may take to leave
 
 // Who keeps the day from closing, for the failure's reason.
@@ -88,12 +85,8 @@ engine::Routine ShopkeeperBot::PlayDay() {
   co_await StockShelves();
   co_await OpenShop();
   if (Stopped()) co_return;
-  doing_ = "minding the shop";
-  MarketManager* hub = MarketManager::instance;
-  engine::Ref<GameClockHandler> clock = hub->gameClockHandler.get();
-  co_await Walk(kMindingSpot, 0.5f);
-  auto over = [clock] { return !clock || clock->IsDayEnded; };
-  co_await engine::WaitUntil(over);
+  co_await MindTheShop();
+  if (Stopped()) co_return;
   co_await CloseDay();
 }
 
@@ -104,7 +97,7 @@ engine::Routine ShopkeeperBot::OpenShop() {
   doing_ = "opening the shop";
   engine::Ref<engine::Object> target = sign->object();
   const engine::Vector3 at = sign->transform()->position();
-  co_await Use(target, {at.x, 0, at.z + 0.9f});
+  co_await Use(target.get(), {at.x, 0, at.z + 0.9f});
   if (Stopped()) co_return;
   co_await Pause(0.5);
   if (!sign->isShopOpen) Fail("opening the shop: the sign was used but the shop is still closed");
@@ -123,7 +116,10 @@ engine::Routine ShopkeeperBot::CloseDay() {
       Fail("closing the day: the summary does not open (" + CustomersLeft() + ")");
       co_return;
     }
-    if (BotScreen::Shown(button.get())) co_await TapButton(button->GetComponent<engine::ui::Button>(), "the day's summary button");
+    if (BotScreen::Shown(button.get())) {
+      engine::ui::Button* summary = button->GetComponent<engine::ui::Button>();
+      co_await TapButton(summary, "the day's summary button");
+    }
     co_await Pause(1.0);
     waited += 1.0;
   }
@@ -135,9 +131,10 @@ engine::Routine ShopkeeperBot::CloseDay() {
     Fail("day " + std::to_string(ledger_.day) + ": " + result.failures.front());
     co_return;
   }
-  co_await TapButton(BotScreen::FindButton(panel.get(), "StartNewDayButton"), "the next day's button");
-  auto hidden = [panel] { return !BotScreen::Shown(panel.get()); };
-  co_await engine::WaitUntil(hidden);
+  engine::ui::Button* next = BotScreen::FindButton(panel.get(), "StartNewDayButton");
+  co_await TapButton(next, "the next day's button");
+  const std::function<bool()> closed = [panel] { return !BotScreen::Shown(panel.get()); };
+  co_await WaitFor(closed, 10, "the summary does not close");
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -68,6 +69,11 @@ ProductUIHandler* CardOf(engine::World& world, Product_Type type) {
   return nullptr;
 }
 
+bool PricePanelShown() {
+  const MarketManager* hub = MarketManager::instance;
+  return hub && hub->IsPricePanelOpen();
+}
+
 bool IsFurnitureBox(const BaseDeliveryBox& box) { return dynamic_cast<const FurnitureDeliveryBox*>(&box) != nullptr; }
 
 // A box with another lying on top of it: the aim finds the top one first.
@@ -101,29 +107,33 @@ engine::Routine ShopkeeperBot::OrderStock() {
     Fail("ordering: the shop has no computer");
     co_return;
   }
-  co_await Use(computer, StandBefore(computer->transform()->position(), {0, 0, 0}, 1.0f));
+  co_await Use(computer.get(), StandBefore(computer->transform()->position(), {0, 0, 0}, 1.0f));
   if (Stopped()) co_return;
   UIManager* ui = UIManager::instance;
   engine::Ref<engine::Object> screen = ui ? ui->storeParent.get() : nullptr;
-  auto opened = [screen] { return BotScreen::Shown(screen.get()); };
-  co_await engine::WaitUntil(opened);
-  co_await TapButton(BotScreen::FindButton(screen.get(), "Tab0"), "the products tab");
+  const std::function<bool()> opened = [screen] { return BotScreen::Shown(screen.get()); };
+  co_await WaitFor(opened, 10, "the computer's screen does not open");
+  engine::ui::Button* productsTab = BotScreen::FindButton(screen.get(), "Tab0");
+  co_await TapButton(productsTab, "the products tab");
   for (const BotOrderLine& line : lines) {
     engine::Object* page = BotScreen::FindObject(screen.get(), "ProductsPage");
-    co_await TapButton(BotScreen::FindButton(page, "SubTab" + std::to_string(SubTabOf(line.product->storageType))),
-                       "the product shelf tab");
+    engine::ui::Button* shelfTab = BotScreen::FindButton(page, "SubTab" + std::to_string(SubTabOf(line.product->storageType)));
+    co_await TapButton(shelfTab, "the product shelf tab");
     ProductUIHandler* card = CardOf(world, line.product->productType);
+    const std::string addButton = "the add button of " + line.product->productName;
     for (int b = 0; b < line.boxes && !Stopped(); ++b) {
-      co_await TapButton(card ? card->addToCartBtn.get() : nullptr, "the add button of " + line.product->productName);
+      co_await TapButton(card ? card->addToCartBtn.get() : nullptr, addButton.c_str());
       co_await Pause(0.15);
     }
     if (Stopped()) co_return;
   }
   if (piece) {
-    co_await TapButton(BotScreen::FindButton(screen.get(), "Tab2"), "the furniture tab");
+    engine::ui::Button* furnitureTab = BotScreen::FindButton(screen.get(), "Tab2");
+    co_await TapButton(furnitureTab, "the furniture tab");
     FurnitureUIHandler* card = CardOf(world, piece->furnitureType);
-    co_await TapButton(card ? BotScreen::FindButton(card->object(), "AddButton") : nullptr,
-                       "the add button of " + piece->productName);
+    engine::ui::Button* add = card ? BotScreen::FindButton(card->object(), "AddButton") : nullptr;
+    const std::string addButton = "the add button of " + piece->productName;
+    co_await TapButton(add, addButton.c_str());
     if (Stopped()) co_return;
   }
   const float before = hub->playerCash;
@@ -135,7 +145,8 @@ engine::Routine ShopkeeperBot::OrderStock() {
          std::to_string(exact));
     co_return;
   }
-  co_await TapButton(BotScreen::FindButton(screen.get(), "BuyButton"), "the buy button");
+  engine::ui::Button* buy = BotScreen::FindButton(screen.get(), "BuyButton");
+  co_await TapButton(buy, "the buy button");
   if (Stopped()) co_return;
   const float charge = BotOrderPlan::Charge(lines, furniture);
   if (Cents(before - hub->playerCash) != Cents(charge)) {
@@ -147,9 +158,10 @@ engine::Routine ShopkeeperBot::OrderStock() {
   ledger_.supplyBooked += exact;
   for (const BotOrderLine& line : lines) ledger_.ordered[line.product->productType] += line.boxes * line.product->totalProductsInBox;
   if (piece) ++ledger_.orderedFurniture;
-  co_await TapButton(BotScreen::FindButton(screen.get(), "CloseButton"), "the computer's close button");
-  auto closed = [screen] { return !BotScreen::Shown(screen.get()); };
-  co_await engine::WaitUntil(closed);
+  engine::ui::Button* close = BotScreen::FindButton(screen.get(), "CloseButton");
+  co_await TapButton(close, "the computer's close button");
+  const std::function<bool()> closed = [screen] { return !BotScreen::Shown(screen.get()); };
+  co_await WaitFor(closed, 10, "the computer's screen does not close");
 }
 
 // --- boxes and cabinets ---
@@ -227,11 +239,12 @@ engine::Routine ShopkeeperBot::StockShelves() {
   }
 }
 
-engine::Routine ShopkeeperBot::FetchBox(engine::Ref<BaseDeliveryBox> box) {
+engine::Routine ShopkeeperBot::FetchBox(BaseDeliveryBox* fetch) {
+  engine::Ref<BaseDeliveryBox> box = fetch;
   doing_ = "fetching a box of " + (box ? box->itemName : std::string("?"));
   if (!box) co_return;
   engine::Ref<engine::Object> target = box->object();
-  co_await Use(target, StandBefore(box->transform()->position(), BotBody::Feet(), 0.85f));
+  co_await Use(target.get(), StandBefore(box->transform()->position(), BotBody::Feet(), 0.85f));
   if (Stopped()) co_return;
   double waited = 0;
   while (!Stopped() && BotBody::Carried() != box.get()) {
@@ -256,7 +269,8 @@ engine::Routine ShopkeeperBot::FillFromCarried() {
   }
 }
 
-engine::Routine ShopkeeperBot::FillCabinet(engine::Ref<BaseCabinet> cabinet) {
+engine::Routine ShopkeeperBot::FillCabinet(BaseCabinet* fill) {
+  engine::Ref<BaseCabinet> cabinet = fill;
   doing_ = "filling a cabinet";
   FurnitureManager* piece = cabinet ? cabinet->furnitureManager.get() : nullptr;
   if (!piece) co_return;
@@ -281,13 +295,11 @@ engine::Routine ShopkeeperBot::FillCabinet(engine::Ref<BaseCabinet> cabinet) {
     co_await AimAt(cabinet->object(), front, last);
   }
   if (Stopped() || !aimed_) co_return;
-  MarketManager* hub = MarketManager::instance;
-  engine::Ref<engine::Object> panel = hub ? hub->pricePanel.get() : nullptr;
   hands_->Press("Interact");
   double held = 0;
   while (!Stopped() && cabinet && held < kFillSeconds) {
     BaseDeliveryBox* carried = BotBody::Carried();
-    if (!carried || carried->IsEmpty() || cabinet->IsFull() || BotScreen::Shown(panel.get())) break;
+    if (!carried || carried->IsEmpty() || cabinet->IsFull() || PricePanelShown()) break;
     BotAimer::Step(*hands_, Dt(), aim);
     held += Dt();
     co_await engine::NextFrame();
@@ -295,7 +307,7 @@ engine::Routine ShopkeeperBot::FillCabinet(engine::Ref<BaseCabinet> cabinet) {
   hands_->Release("Interact");
   hands_->Look(0, 0);
   co_await Pause(0.3);  // the last item hops onto its slot
-  if (BotScreen::Shown(panel.get())) co_await SetPrice();
+  if (PricePanelShown()) co_await SetPrice();
 }
 
 engine::Routine ShopkeeperBot::BinCarried() {
@@ -308,14 +320,14 @@ engine::Routine ShopkeeperBot::BinCarried() {
     engine::Ref<BaseDeliveryBox> box = BotBody::Carried();
     if (!box) co_return;
     const std::string id = box->uniqueId;
-    co_await Use(bin, StandBefore(bin->transform()->position(), {0, 0, 0}, distances[attempt]));
+    co_await Use(bin.get(), StandBefore(bin->transform()->position(), {0, 0, 0}, distances[attempt]));
     co_await Pause(kBinSettle);
     if (Stopped()) co_return;
     if (!box) co_return;  // the bin took it
     bool listed = false;
     for (const auto& b : store->spawnDeliveryBoxesList) listed = listed || (b && b->uniqueId == id);
     if (!listed) co_return;
-    co_await FetchBox(box);  // it missed: take it up again and throw from elsewhere
+    co_await FetchBox(box.get());  // it missed: take it up again and throw from elsewhere
     doing_ = "binning an empty box";
   }
   if (!Stopped()) Fail("binning: the bin does not take the empty box after " + std::to_string(kBinTries) + " throws");
@@ -340,11 +352,13 @@ engine::Routine ShopkeeperBot::SetPrice() {
     const float diff = target - slider.value();
     if (std::fabs(diff) < 0.05f) break;
     const char* step = diff >= 1 ? "Plus1" : diff > 0 ? "Plus01" : diff <= -1 ? "Minus1" : "Minus01";
-    co_await TapButton(BotScreen::FindButton(panel.get(), step), std::string("the price button ") + step);
+    engine::ui::Button* stepButton = BotScreen::FindButton(panel.get(), step);
+    co_await TapButton(stepButton, "a price step button");
   }
-  co_await TapButton(BotScreen::FindButton(panel.get(), "ConfirmButton"), "the price panel's confirm button");
-  auto closed = [panel] { return !BotScreen::Shown(panel.get()); };
-  co_await engine::WaitUntil(closed);
+  engine::ui::Button* confirm = BotScreen::FindButton(panel.get(), "ConfirmButton");
+  co_await TapButton(confirm, "the price panel's confirm button");
+  const std::function<bool()> closed = [panel] { return !BotScreen::Shown(panel.get()); };
+  co_await WaitFor(closed, 10, "the price panel does not close");
   doing_ = "stocking";
 }
 

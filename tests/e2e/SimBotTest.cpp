@@ -13,26 +13,28 @@
 
 namespace fs = std::filesystem;
 
-// The first part of a bot's day from a new game: the stock is ordered on the computer,
-// carried in from the kerb, put out and priced a little above the market, every box is
-// binned and the shop is opened. The run stops before the day's end.
-TEST(SimBotTest, FromANewGameTheBotStocksPricesAndOpensTheShop) {
-  const fs::path dir = e2e::FreshFolder("bot-stock");
+// A whole business day from a new game: the stock is ordered on the computer, carried in
+// from the kerb, put out and priced a little above the market, every box is binned, the
+// shop opened, every customer served at the counter, the summary opened and the next day
+// begun; every check at the day's end passes.
+TEST(SimBotTest, ABotPlaysADayFromANewGameAndTheDayPassesItsChecks) {
+  const fs::path dir = e2e::FreshFolder("bot-day");
   int code = -1;
-  const nlohmann::json r = e2e::RunSim(dir, "--bot --seconds 230", code);
+  const nlohmann::json r = e2e::RunSim(dir, "--bot", code);
   ASSERT_TRUE(r.is_object());
   const auto& bot = r["bot"];
-  EXPECT_TRUE(bot["failure"].is_null()) << bot.dump(2);
-  EXPECT_EQ(bot["doing"], "minding the shop") << bot.dump(2);
-  EXPECT_EQ(r["day"]["shopOpen"], true);
-  EXPECT_EQ(r["day"]["tallies"]["supplyCost"], 104.4);  // 4 boxes for the rack, 3 for the fridge
-  EXPECT_EQ(r["cash"], 300 - 104);                      // the cart charges whole dollars
-  EXPECT_TRUE(r["stock"]["boxes"].empty()) << r["stock"].dump();
-  EXPECT_TRUE(r["stock"]["carried"].is_null());
-  int onShelves = 0;
-  for (const auto& piece : r["stock"]["furniture"])
-    for (const auto& c : piece["cabinets"]) onShelves += c["count"].get<int>();
-  EXPECT_GT(onShelves, 0);
+  EXPECT_EQ(code, 0) << bot.dump(2);
+  EXPECT_EQ(bot["finished"], true);
+  ASSERT_EQ(bot["days"].size(), 1u) << bot.dump(2);
+  const auto& day = bot["days"][0];
+  EXPECT_EQ(day["checks"], "passed") << day.dump(2);
+  EXPECT_EQ(day["day"], 1);
+  EXPECT_EQ(day["supply_cost"], 104.4);  // 4 boxes for the rack, 3 for the fridge
+  EXPECT_EQ(day["charged"], 104);        // the cart charges whole dollars
+  EXPECT_GT(day["customers_served"].get<int>(), 0);
+  EXPECT_GT(day["income"].get<double>(), 0);
+  EXPECT_EQ(day["boxes"], 0);
+  EXPECT_EQ(day["error_lines"], 0);
   // Every product it put out is priced a little above the market.
   std::ifstream catalogueFile(std::string(WS_SOURCE_DIR_E2E) + "/assets/catalogue/products.json");
   const nlohmann::json catalogue = nlohmann::json::parse(catalogueFile);
@@ -47,6 +49,9 @@ TEST(SimBotTest, FromANewGameTheBotStocksPricesAndOpensTheShop) {
     EXPECT_LT(price, m * 1.25) << p.dump();
   }
   EXPECT_EQ(priced, 4);  // dog food, pet food, pet snacks and cat milk
+  // The next day has begun, and the folder is sound.
+  EXPECT_EQ(r["day"]["day"], 2);
+  EXPECT_EQ(r["day"]["summaryShown"], false);
   const std::string check = std::string("'") + WS_SIM_PATH + "' check-save --data-dir '" + dir.string() + "' > /dev/null";
   EXPECT_EQ(std::system(check.c_str()), 0);
   fs::remove_all(dir);
