@@ -73,7 +73,8 @@ TEST(SimBotTest, WithCashToSpareTheBotOrdersAPieceOfFurnitureToo) {
   EXPECT_TRUE(r["bot"]["failure"].is_null()) << r["bot"].dump(2);
   // The stock as from a new game, and the wooden rack: $104.40 + $120.
   EXPECT_EQ(r["day"]["tallies"]["supplyCost"], 224.4);
-  EXPECT_EQ(r["cash"], 600 - 224);
+  const double income = r["day"]["tallies"]["income"];  // the first customers may have paid
+  EXPECT_NEAR(r["cash"].get<double>(), 600 - 224 + income, 0.005);
   int furnitureBoxes = 0;
   for (const auto& b : r["stock"]["boxes"]) furnitureBoxes += b["content"] == "Furniture";
   EXPECT_EQ(furnitureBoxes, 1) << r["stock"].dump();
