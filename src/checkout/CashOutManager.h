@@ -6,6 +6,7 @@
 #include "checkout/PayWithCardTutorial.h"
 #include "checkout/PayWithCashTutorial.h"
 #include "data/CashType.h"
+#include "engine/audio/AudioClip.h"
 #include "data/CounterCustomerDataSO.h"
 #include "data/CurrencyData.h"
 #include "data/Product_Type.h"
@@ -25,6 +26,7 @@
 
 namespace game {
 
+class AudioManager;
 class BaseProduct;
 class CashCounterInteractable;
 class CustomerStateManager;
@@ -208,6 +210,9 @@ class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounte
 
  private:
   bool useTutorial_ = false;
+  // Shows or hides a panel or object the scene may lack; plays a clip of the sound service.
+  static void SetShown(const engine::Ref<engine::Object>& object, bool shown);
+  static void PlayClip(engine::AudioClipPtr AudioManager::*clip);
   void OnCameraIn();
   void MakeHandOverTappable(CustomerStateManager* customer);
   void OnCameraOut();

@@ -35,14 +35,6 @@ constexpr float kLeaveButtonHiddenX = 300;
 // The smallest tap box of an item on the counter: small packs are still easy to hit.
 constexpr float kMinTapSize = 0.2f;
 
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void PlayClip(engine::AudioClipPtr AudioManager::*clip) {
-  if (AudioManager* audio = AudioManager::instance) audio->PlaySFXClip(audio->*clip);
-}
-
 // A box round the visible parts of an item, in its own space, for the tap ray.
 void FitTapBox(engine::Object* item) {
   auto* box = item->GetComponent<engine::BoxCollider>();
@@ -83,6 +75,14 @@ void CashOutManager::MakeHandOverTappable(CustomerStateManager* customer) {
     outline->SetEnabled(true);
     interactable->outLineScript = outline;
   }
+}
+
+void CashOutManager::SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void CashOutManager::PlayClip(engine::AudioClipPtr AudioManager::*clip) {
+  if (AudioManager* audio = AudioManager::instance) audio->PlaySFXClip(audio->*clip);
 }
 
 void CashOutManager::Start() {

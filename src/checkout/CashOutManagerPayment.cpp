@@ -26,14 +26,6 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
   if (text) text->text = value;
 }
 
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void PlayClip(engine::AudioClipPtr AudioManager::*clip) {
-  if (AudioManager* audio = AudioManager::instance) audio->PlaySFXClip(audio->*clip);
-}
-
 void Alert(const std::string& message) {
   if (MarketManager* hub = MarketManager::instance) hub->ShowAlertMessage(message, engine::Color::Red());
 }

@@ -15,10 +15,6 @@ namespace game {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 int ItemsInLyingBoxes(const StoreHandler& store) {
   int items = 0;
   for (const engine::Ref<BaseDeliveryBox>& box : store.spawnDeliveryBoxesList)
