@@ -134,7 +134,10 @@ std::string AnalyticsService::ToJsonLine(const std::string& runId, const Analyti
 }
 
 void AnalyticsService::Write(const AnalyticsEvent& e) {
-  std::string line = (needsNewline_ ? "\n" : "") + ToJsonLine(runId_, e) + "\n";
+  // Appended piece by piece: "\n" + a temporary string trips GCC 12's -Wrestrict.
+  std::string line = needsNewline_ ? "\n" : "";
+  line += ToJsonLine(runId_, e);
+  line += "\n";
   // Append only, the whole line in one write: what is already in the file is never touched.
   std::ofstream out(file_, std::ios::binary | std::ios::app);
   out.write(line.data(), static_cast<std::streamsize>(line.size()));

@@ -163,7 +163,7 @@ void BuildLicenseRow(Object* list, const LicenseData& license, const LicenseOffe
                 std::to_string(level), 28, Style::Soft());
   const int price = owned ? 0 : (offer ? offer->licensePrice : 0);
   Text* priceText = UIBuilder::Label(row->object(), "Price", RectSpec{{0.72f, 0}, {0.86f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                                     "$" + std::to_string(price), 30, Style::DeepTeal());
+                                     HelperStringFloat::Prefixed("$", std::to_string(price)), 30, Style::DeepTeal());
   priceText->bold = true;
   menu::TermLabel(row->object(), "Owned", RectSpec{{0.86f, 0}, {1, 1}, {0.5f, 0.5f}, {-16, 0}, {-16, 0}},
                   owned ? "Store.Owned" : "Store.NotOwned", 28, owned ? Style::Green() : Style::Red());

@@ -123,7 +123,7 @@ void Boxes(engine::Object* root) {
     x += crate.size.x + 0.45f;
   }
   engine::Object* flat = Group(root, "FurnitureBox", {x + 0.4f, 0, 2.2f}, {0, 160, 0});
-  BuildBoxModel(flat, BoxKind::Furniture, nullptr).countText->text = "1";
+  BuildBoxModel(flat, BoxKind::Furniture, nullptr).countText->text = std::to_string(1);
 }
 
 void Room(engine::World& world, engine::Object* root) {

@@ -28,7 +28,11 @@ engine::MeshRenderer* Ground(engine::Object* parent, const std::string& name, co
 engine::Object* Path(engine::Object* parent, const std::string& name, std::initializer_list<engine::Vector3> points) {
   engine::Object* path = Group(parent, name, {0, 0, 0});
   int i = 0;
-  for (const engine::Vector3& p : points) Group(path, "P" + std::to_string(i++), p);
+  for (const engine::Vector3& p : points) {
+    std::string point = "P";  // appended: "P" + a temporary string trips GCC 12's -Wrestrict
+    point += std::to_string(i++);
+    Group(path, point, p);
+  }
   return path;
 }
 
