@@ -23,15 +23,15 @@ void BuildControlsHint(engine::Object* canvas, engine::Object* holder) {
   holder->AddComponent<ControlsHintBar>()->hintBar = bar->object();
 }
 
-// Low in the middle, over the controls bar, clear of the carry buttons at the right.
+// High in the middle under the alert banner, clear of the touch controls at the bottom.
 void BuildPlacementHint(engine::Object* canvas, engine::Object* holder) {
-  engine::ui::Image* panel = UIBuilder::Panel(canvas, "PlacementHint", RectSpec::At({0.5f, 0}, {0, 110}, {980, 104}),
+  engine::ui::Image* panel = UIBuilder::Panel(canvas, "PlacementHint", RectSpec::At({0.5f, 1}, {0, -250}, {800, 104}),
                                               {0, 0, 0, 0.55f}, 30);
   panel->raycastTarget = false;
-  engine::ui::Text* hint = menu::TermLabel(panel->object(), "Hint", RectSpec::At({0.5f, 1}, {0, -28}, {940, 44}),
+  engine::ui::Text* hint = menu::TermLabel(panel->object(), "Hint", RectSpec::At({0.5f, 1}, {0, -8}, {770, 44}),
                                            PlacementControls::kHintDesktop, 30, engine::Color::White());
   hint->raycastTarget = false;
-  engine::ui::Text* status = menu::TermLabel(panel->object(), "Status", RectSpec::At({0.5f, 0}, {0, 28}, {940, 42}),
+  engine::ui::Text* status = menu::TermLabel(panel->object(), "Status", RectSpec::At({0.5f, 0}, {0, 8}, {770, 42}),
                                              PlacementControls::kFits, 30, engine::Color::White());
   status->raycastTarget = false;
   status->bold = true;

@@ -94,7 +94,7 @@ void CollectBody(engine::Object* o, std::vector<engine::Ref<engine::MeshRenderer
   for (engine::Transform* child : o->transform()->children()) CollectBody(child->object(), out);
 }
 
-// Lifted, the piece floats on the floor a step and a half ahead of the player (far enough
+// Lifted, the piece floats on the floor a couple of steps ahead of the player (far enough
 // that it never reaches the player, however it is turned) and shows as a see-through ghost,
 // green where it fits and red where it does not. Its overlap box is its own box, a little
 // inside its sides and off the floor, so that standing flush against a wall or another
@@ -105,14 +105,14 @@ void AddPlacement(FurnitureManager* piece, engine::Object* model) {
   const engine::Vector3 size = collider ? collider->size() : engine::Vector3(1, 1, 1);
   auto* move = root->AddComponent<ObjectMoveHelper>();
   move->objHeightVector = {0, 0, 0};
-  move->followForwardZOffset = std::max(size.x, size.z) / 2 + 0.8f;
+  move->followForwardZOffset = std::max(size.x, size.z) / 2 + 1.2f;
   move->rayStartOffsetVector = {0, 0.5f, 0};
   move->placeableLayerMask = engine::LayerMask::Layer(GameLayers::kShopFloor);
   CollectBody(model, move->objectMeshRenderers);
-  move->onPickedMaterial.color = {1, 1, 1, 0.55f};
-  move->onPickedMaterial.emission = {0.12f, 0.12f, 0.12f, 1};
-  move->validPositionColor = {0.2f, 0.95f, 0.35f, 0.55f};
-  move->notValidPositionColor = {1.0f, 0.2f, 0.2f, 0.55f};
+  move->onPickedMaterial.color = {1, 1, 1, 0.7f};
+  move->onPickedMaterial.emission = {0.05f, 0.05f, 0.05f, 1};
+  move->validPositionColor = {0.2f, 0.9f, 0.3f, 0.7f};
+  move->notValidPositionColor = {1.0f, 0.15f, 0.15f, 0.7f};
   constexpr float kInset = 0.03f, kLift = 0.04f;
   engine::Object* box = store_parts::Part(root, "OverlapBox", PrimitiveKind::Box, {0, size.y / 2 + kLift / 2, 0},
                                           {size.x - 2 * kInset, size.y - kLift - kInset, size.z - 2 * kInset},

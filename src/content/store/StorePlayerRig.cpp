@@ -125,8 +125,9 @@ void CarryButtons(engine::Object* canvas, engine::Object* touchOnly, Inventory* 
   Bind(open, inv, &Inventory::OpenItemBox);
   auto* close = HudButton(canvas, "CloseBoxButton", {1, 0}, {-170, 450}, 130, "check");
   Bind(close, inv, &Inventory::CloseItemBox);
-  // Place and rotate act on the store hub's cabinet or furniture piece; it binds them.
-  auto* place = HudButton(canvas, "PlaceButton", {1, 0}, {-380, 330}, 130, "check");
+  // Place and rotate act on the store hub's cabinet or furniture piece; it binds them. The
+  // place button takes the interact button's spot, which is hidden while a piece is lifted.
+  auto* place = HudButton(canvas, "PlaceButton", {1, 0}, {-170, 230}, 170, "check");
   auto* right = HudButton(canvas, "RotateRightButton", {1, 0}, {-560, 230}, 110, "arrow");
   auto* left = HudButton(canvas, "RotateLeftButton", {1, 0}, {-700, 230}, 110, "arrow");
   left->object()->transform()->SetLocalEulerAngles({0, 0, 180});
