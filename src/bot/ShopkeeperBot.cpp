@@ -162,19 +162,20 @@ engine::Routine ShopkeeperBot::Use(engine::Object* use, engine::Vector3 stand) {
 engine::Routine ShopkeeperBot::TapButton(engine::ui::Button* tap, const char* what) {
   engine::Ref<engine::ui::Button> button = tap;
   double waited = 0;
+  bool shown = false;
   while (!Stopped()) {
+    // A button that is still sliding onto the screen is waited for, as a player waits.
     if (button && button->object()->activeInHierarchy() && button->IsInteractable()) {
+      shown = true;
       auto* rect = button->object()->GetComponent<engine::ui::RectTransform>();
-      if (!rect || !hands_->Tap(*rect)) {
-        Fail(doing_ + ": " + std::string(what) + " is not on the screen");
+      if (rect && hands_->Tap(*rect)) {
+        co_await engine::NextFrame();
         co_return;
       }
-      co_await engine::NextFrame();
-      co_return;
     }
     waited += object()->world()->time().unscaledDeltaTime;
     if (waited > kButtonSeconds) {
-      Fail(doing_ + ": " + std::string(what) + " does not show up");
+      Fail(doing_ + ": " + std::string(what) + (shown ? " is not on the screen" : " does not show up"));
       co_return;
     }
     co_await engine::NextFrame();
