@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "store/MarketManager.h"
+#include "store/ShopSignInteractable.h"
 
 namespace {
 
@@ -73,7 +75,11 @@ struct BotRun {
     return true;
   }
   bool Over() const { return !bot || bot->finished() || bot->failed(); }
-  bool Open() const { return bot && bot->doing() == "minding the shop"; }
+  // The shop sign turned to open.
+  bool Open() const {
+    const game::MarketManager* hub = game::MarketManager::instance;
+    return hub && hub->shopSignInteractable && hub->shopSignInteractable->isShopOpen;
+  }
   ~BotRun() {
     engine::SaveQueue::Shared().Flush();
     world.reset();
@@ -86,7 +92,7 @@ struct BotRun {
 double g_busiestAt = -1;
 
 void BM_BotBusinessDay(benchmark::State& state) {
-  double game = 0, wall = 0;
+  double game = 0, wall = 0, cpu = 0;
   int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -101,6 +107,7 @@ void BM_BotBusinessDay(benchmark::State& state) {
     const double opened = run.world->time().time;
     int most = -1;
     const auto t0 = std::chrono::steady_clock::now();
+    const std::clock_t c0 = std::clock();
     for (; f < kMaxFrames && !run.Over(); ++f, ++frames) {
       run.world->Step(kFrame);
       if (const int about = CustomersAbout(); about > most) {
@@ -109,12 +116,15 @@ void BM_BotBusinessDay(benchmark::State& state) {
       }
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    cpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     game += run.world->time().time - opened;
     state.counters["customers_at_busiest"] = most;
     state.counters["days_checked"] = run.bot ? run.bot->daysPlayed() : 0;
     if (run.bot && run.bot->failed()) state.SetLabel(run.bot->failure());
   }
   state.counters["game_s_per_wall_s"] = wall > 0 ? game / wall : 0;
+  // On a busy machine the processor time tells the game's own cost better.
+  state.counters["game_s_per_cpu_s"] = cpu > 0 ? game / cpu : 0;
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["us_per_frame"] = frames > 0 ? wall * 1e6 / static_cast<double>(frames) : 0;
 }

@@ -244,8 +244,29 @@ engine::Routine ShopkeeperBot::FetchBox(BaseDeliveryBox* fetch) {
   doing_ = "fetching a box of " + (box ? box->itemName : std::string("?"));
   if (!box) co_return;
   engine::Ref<engine::Object> target = box->object();
-  co_await Use(target.get(), StandBefore(box->transform()->position(), BotBody::Feet(), 0.85f));
-  if (Stopped()) co_return;
+  // From the side the bot comes from first; a box against a wall or a shelf is reached from
+  // whichever side is free.
+  const engine::Vector3 at = box->transform()->position();
+  const engine::Vector3 near = StandBefore(at, BotBody::Feet(), 0.85f);
+  std::vector<engine::Vector3> stands;
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 0.785398f;
+    stands.push_back({at.x + 0.85f * std::cos(a), 0, at.z + 0.85f * std::sin(a)});
+  }
+  std::sort(stands.begin(), stands.end(), [&](const engine::Vector3& a, const engine::Vector3& b) {
+    return glm::length(a - near) < glm::length(b - near);
+  });
+  aimed_ = false;
+  for (size_t i = 0; i < stands.size() && !aimed_ && !Stopped() && box; ++i) {
+    const bool last = i + 1 == stands.size();
+    co_await Walk(stands[i], 0.25f, last);
+    if (!reached_) continue;
+    co_await AimAt(target.get(), {0, 0, 0}, last);
+  }
+  if (Stopped() || !box) co_return;
+  hands_->Press("Interact");
+  co_await engine::NextFrame();
+  hands_->Release("Interact");
   double waited = 0;
   while (!Stopped() && BotBody::Carried() != box.get()) {
     waited += Dt();
