@@ -73,3 +73,48 @@ TEST_F(CustomerTripTest, AShopperComesInTakesProductsAndQueuesWithItsStandSaved)
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// After the bill: out of the door with the shopping bag, home along an exit path, a moment
+// out of sight, and back on the street for the next trip; one rebuilt from a save goes for good.
+TEST_F(CustomerTripTest, APaidCustomerLeavesWithItsBagWalksHomeAndComesBackForTheNextTrip) {
+  OpenShop("stocked_shop", [&] { spawner->customerPrefabs.clear(); });
+  store->isStoreOpen = true;
+  CustomerStateManager* paid = MakeCustomer(0);
+  CustomerStateManager* rebuilt = MakeCustomer(1);
+  rebuilt->trashYourself = true;
+  engine::Ref<CustomerStateManager> rebuiltRef = rebuilt;
+  for (CustomerStateManager* c : {paid, rebuilt}) {
+    spawner->spawnCustomersList.push_back(c);
+    ASSERT_TRUE(spawner->CanEnterStore());
+    c->rackVisits = 1;
+    c->showShoppingBag = true;  // it took goods, all scanned by now
+    Place(c, counter->StandPoint(0)->position());
+    c->ChangeState(c->afterCheckoutExitShopState);
+  }
+  EXPECT_EQ(spawner->CustomerWentToshopCount(), 0);
+  EXPECT_TRUE(paid->shoppingBag->activeSelf());
+  StateTrail trail;
+  ASSERT_TRUE(RunUntil(60 * 60, [&] {
+    trail.Note(paid);
+    return paid->currentState == &paid->walkToShopState;
+  })) << paid->StateName();
+  EXPECT_EQ(trail.names, (std::vector<std::string>{"CustomerCheckoutExitShopState", "WalkToHomeState",
+                                                    "CustomerResetState", "WalkToShopState"}));
+  EXPECT_FALSE(paid->shoppingBag->activeSelf());
+  EXPECT_EQ(paid->rackVisits, 0);
+  EXPECT_EQ(std::count_if(spawner->spawnCustomersList.begin(), spawner->spawnCustomersList.end(),
+                          [&](const auto& c) { return c.get() == paid; }),
+            1);
+  bool restarted = false;
+  EXPECT_TRUE(RunUntil(60 * 60, [&] {
+    restarted = restarted || (rebuiltRef && rebuiltRef->currentState == &rebuiltRef->walkToShopState);
+    return !rebuiltRef;
+  })) << "a customer rebuilt from a save goes once it is home";
+  EXPECT_FALSE(restarted);
+}
+
+}  // namespace
+}  // namespace game::testing
