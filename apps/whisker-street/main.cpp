@@ -92,6 +92,7 @@ class StartBotInStore : public engine::ComponentT<StartBotInStore> {
     if (!scene || scene->index != game::kGameplaySceneIndex) return;
     game::ShopkeeperBot* bot = game::ShopkeeperBot::Start(*object()->world(), std::numeric_limits<int>::max());
     bot->handBackOnPlayerInput = true;
+    bot->summarySeconds = 4;  // the watcher reads the day's figures
     object()->world()->Destroy(object());
   }
 };

@@ -50,6 +50,8 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   int daysToPlay = 1;
   // In the window: the player's own key or mouse button takes control back.
   bool handBackOnPlayerInput = false;
+  // Game seconds the day's summary stays up before the next day (so that a watcher can read it).
+  float summarySeconds = 0;
 
   void Awake() override;
   void Start() override;

@@ -131,6 +131,7 @@ engine::Routine ShopkeeperBot::CloseDay() {
     Fail("day " + std::to_string(ledger_.day) + ": " + result.failures.front());
     co_return;
   }
+  if (summarySeconds > 0) co_await Pause(summarySeconds);
   engine::ui::Button* next = BotScreen::FindButton(panel.get(), "StartNewDayButton");
   co_await TapButton(next, "the next day's button");
   const std::function<bool()> closed = [panel] { return !BotScreen::Shown(panel.get()); };

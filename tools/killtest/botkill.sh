@@ -15,8 +15,10 @@ dir=$(mktemp -d "${TMPDIR:-/tmp}/ws-botkill-XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 
 for ((i = 1; i <= kills; i++)); do
-  # Each run plays on from wherever the last one was killed, with a seed of its own.
-  "$sim" --quiet --data-dir "$dir" --seed "$i" --bot --days 1000 >/dev/null 2>"$dir/last-run.txt" &
+  # Each run plays on from wherever the last one was killed, with a seed of its own, and
+  # starts at the real time as a restarted game would (deliveries count on in between).
+  "$sim" --quiet --data-dir "$dir" --seed "$i" --now "$(date -u +%Y-%m-%dT%H:%M:%S)" --bot --days 1000 \
+    >/dev/null 2>"$dir/last-run.txt" &
   pid=$!
   # A random moment between 0.1 and 3.0 s after the start: the menu, the stocking, the
   # open shop and the day's end all get hit.
@@ -31,7 +33,8 @@ for ((i = 1; i <= kills; i++)); do
 done
 
 # The next day's checks still pass on what the kills left.
-if ! "$sim" --quiet --data-dir "$dir" --seed 0 --bot --days 2 --report "$dir/report.json" 2>"$dir/last-run.txt"; then
+if ! "$sim" --quiet --data-dir "$dir" --seed 0 --now "$(date -u +%Y-%m-%dT%H:%M:%S)" --bot --days 2 \
+  --report "$dir/report.json" 2>"$dir/last-run.txt"; then
   echo "botkill: the days after the kills fail:" >&2
   cat "$dir/last-run.txt" >&2
   exit 1
