@@ -32,8 +32,9 @@ for ((i = 1; i <= kills; i++)); do
   fi
 done
 
-# The next day's checks still pass on what the kills left.
-if ! "$sim" --quiet --data-dir "$dir" --seed 0 --now "$(date -u +%Y-%m-%dT%H:%M:%S)" --bot --days 2 \
+# The next day's checks still pass on what the kills left. Deliveries ordered in the killed
+# runs may be due a good while ahead (a headless clock runs fast), so the two days get time.
+if ! "$sim" --quiet --data-dir "$dir" --seed 0 --now "$(date -u +%Y-%m-%dT%H:%M:%S)" --bot --days 2 --seconds 9000 \
   --report "$dir/report.json" 2>"$dir/last-run.txt"; then
   echo "botkill: the days after the kills fail:" >&2
   cat "$dir/last-run.txt" >&2
