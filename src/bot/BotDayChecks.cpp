@@ -94,7 +94,6 @@ nlohmann::ordered_json Entry(const BotDayLedger& l, const MarketManager& hub, co
   nlohmann::ordered_json e;
   e["day"] = l.day;
   e["customers_served"] = l.servedCustomers;
-  e["customers_refused"] = l.refusedCustomers;
   e["income"] = engine::FloatForJson(hub.incomeValue);
   e["supply_cost"] = engine::FloatForJson(hub.supplyCostValue);
   e["other_cost"] = engine::FloatForJson(hub.otherCostValue);

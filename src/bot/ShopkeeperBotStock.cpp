@@ -37,6 +37,8 @@ constexpr double kPickSeconds = 2;     // longest a box may take to reach the ha
 constexpr double kFillSeconds = 15;    // longest one hold on a cabinet may last
 constexpr double kBinSettle = 2.5;     // time for a thrown box to land
 constexpr int kBinTries = 4;
+// Game seconds the bot waits for deliveries before it opens without them (they take 20-90 s each).
+constexpr double kDeliveryPatience = 600;
 // Where the bot waits for a delivery: inside, by the window beside the door, out of the
 // customers' way in.
 constexpr engine::Vector3 kDeliveryWatch{2.0f, 0, -4.3f};
@@ -211,6 +213,7 @@ BaseDeliveryBox* ShopkeeperBot::NextBoxToWork() const {
 
 engine::Routine ShopkeeperBot::StockShelves() {
   doing_ = "stocking";
+  double waitedForDelivery = 0;
   while (!Stopped()) {
     if (BaseDeliveryBox* carried = BotBody::Carried()) {
       co_await FillFromCarried();
@@ -232,9 +235,16 @@ engine::Routine ShopkeeperBot::StockShelves() {
       continue;
     }
     if (!DeliveriesComing()) co_return;
+    if (waitedForDelivery > kDeliveryPatience) {
+      // A delivery that never comes is the game's fault; the day goes on with what is here.
+      engine::Log::Warning("shopkeeper bot: a pending delivery has not arrived in " +
+                           std::to_string(static_cast<int>(kDeliveryPatience)) + " s; opening without it");
+      co_return;
+    }
     doing_ = "waiting for a delivery";
     co_await Walk(kDeliveryWatch, 0.4f);
     co_await Pause(1.0);
+    waitedForDelivery += 1.0;
     doing_ = "stocking";
   }
 }
