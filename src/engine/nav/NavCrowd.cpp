@@ -23,11 +23,10 @@ constexpr int kAvoidanceQuality = 1;
 constexpr int kCrowdedNeighbours = 3;
 // How far (in agent radii) a walker looks for others to avoid and to part from.
 constexpr float kQueryRangeRadii = 4.0f;
-// A walker with as many neighbours as the crowd keeps is in a throng. There it steers no
-// more and looks only as far as others that touch it, and it stays in the throng while at
-// least this many do: a throng is packed so close that a wider search only filled the
-// crowd's fixed room with agents it then threw away.
-constexpr int kHemmedNeighbours = 4;
+// In a throng (as many neighbours as the crowd keeps) a walker looks only as far as its
+// farthest kept neighbour and this much beyond (what it and they walk in a few frames): the
+// crowd keeps the nearest few anyway, and the wider search only found more to throw away.
+constexpr float kThrongRangeMargin = 0.1f;
 // The state of a standing agent. Our meshes have no off-mesh links, so the crowd's off-mesh
 // state, without a link being crossed, is one it leaves entirely alone.
 constexpr unsigned char kParked = DT_CROWDAGENT_STATE_OFFMESH;
@@ -85,7 +84,6 @@ void NavCrowd::Clear() {
   ready_ = false;
   capacity_ = count_ = 0;
   steering_.clear();
-  throng_.clear();
 }
 
 bool NavCrowd::Init(dtNavMesh* nav, dtNavMeshQuery* query, int capacity, float maxAgentRadius,
@@ -97,8 +95,6 @@ bool NavCrowd::Init(dtNavMesh* nav, dtNavMeshQuery* query, int capacity, float m
   ready_ = crowd_ && nav && crowd_->init(capacity, maxAgentRadius, nav);
   capacity_ = ready_ ? capacity : 0;
   steering_.assign(static_cast<size_t>(capacity_), NavSteering::Avoid);
-  throng_.assign(static_cast<size_t>(capacity_), 0);
-  maxAgentRadius_ = maxAgentRadius;
   if (ready_) SetAvoidance(*crowd_);
   return ready_;
 }
@@ -127,7 +123,6 @@ int NavCrowd::Add(const Vector3& pos, const NavAgentParams& params) {
   if (slot < 0) return -1;
   ++count_;
   steering_[static_cast<size_t>(slot)] = params.steering;
-  throng_[static_cast<size_t>(slot)] = 0;
   return slot;
 }
 
@@ -268,11 +263,10 @@ void NavCrowd::Update(float dt) {
     if (!ag->active) continue;
     if (steering_[static_cast<size_t>(i)] == NavSteering::Stand) {
       Park(*ag);
-      throng_[static_cast<size_t>(i)] = 0;
       continue;
     }
     if (ag->state == kParked) ag->state = DT_CROWDAGENT_STATE_WALKING;
-    if (steering_[static_cast<size_t>(i)] == NavSteering::Avoid) Crowded(*ag, throng_[static_cast<size_t>(i)]);
+    if (steering_[static_cast<size_t>(i)] == NavSteering::Avoid) Crowded(*ag);
   }
   crowd_->update(dt, nullptr);
 }
@@ -288,19 +282,12 @@ void NavCrowd::Park(dtCrowdAgent& ag) {
   dtVset(ag.nvel, 0, 0, 0);
 }
 
-void NavCrowd::Crowded(dtCrowdAgent& ag, char& throng) const {
+void NavCrowd::Crowded(dtCrowdAgent& ag) {
   // What the agent found about it last step decides how it looks and steers in this one.
+  const bool throng = ag.nneis >= DT_CROWDAGENT_MAX_NEIGHBOURS;
   const float full = ag.params.radius * kQueryRangeRadii;
-  // Within this another agent touches it (or nearly, for the usual smaller agent).
-  const float reach = ag.params.radius + maxAgentRadius_;
-  if (!throng) {
-    throng = ag.nneis >= DT_CROWDAGENT_MAX_NEIGHBOURS;
-  } else {
-    int near = 0;
-    while (near < ag.nneis && ag.neis[near].dist <= reach * reach) ++near;
-    throng = near >= kHemmedNeighbours;
-  }
-  ag.params.collisionQueryRange = throng ? std::min(full, reach) : full;
+  ag.params.collisionQueryRange =
+      throng ? std::min(full, std::sqrt(ag.neis[ag.nneis - 1].dist) + kThrongRangeMargin) : full;
   ag.params.obstacleAvoidanceType = ag.nneis >= kCrowdedNeighbours ? 0 : kAvoidanceQuality;
   // Hemmed in on every side there is no way round to choose: it heads on and the crowd's
   // collision step parts it from the others, which also moves a throng along better than

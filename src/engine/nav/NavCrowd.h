@@ -80,7 +80,7 @@ class NavCrowd {
   // when it walks again.
   static void Park(dtCrowdAgent& ag);
   // How far a walker looks and whether it samples velocities, from how crowded it is.
-  void Crowded(dtCrowdAgent& ag, char& throng) const;
+  static void Crowded(dtCrowdAgent& ag);
 
   dtCrowd* crowd_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
@@ -89,8 +89,6 @@ class NavCrowd {
   int count_ = 0;
   bool ready_ = false;
   std::vector<NavSteering> steering_;  // per slot, as last set
-  std::vector<char> throng_;           // per slot: hemmed in, see Crowded
-  float maxAgentRadius_ = 0;
 };
 
 }  // namespace engine
