@@ -8,7 +8,8 @@
 const char* kSimUsage =
     "usage: whisker-sim [check-save] [--data-dir DIR] [--seed N] [--seconds S] [--dt S]\n"
     "                   [--report FILE] [--input FILE] [--width W] [--height H]\n"
-    "                   [--now YYYY-MM-DDTHH:MM:SS] [--bot [--days N]] [--quiet]\n";
+    "                   [--now YYYY-MM-DDTHH:MM:SS] [--bot [--days N]] [--pref KEY=VALUE]...\n"
+    "                   [--network online|offline] [--quiet]\n";
 
 namespace {
 
@@ -67,6 +68,19 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
       if (!value(o.dataDir)) return std::nullopt;
       if (o.dataDir.empty()) {
         error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+    } else if (a == "--pref") {
+      if (!value(v)) return std::nullopt;
+      if (v.find('=') == std::string::npos || v.front() == '=') {
+        error = "--pref needs KEY=VALUE, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.prefs.push_back(v);
+    } else if (a == "--network") {
+      if (!value(o.network)) return std::nullopt;
+      if (o.network != "online" && o.network != "offline") {
+        error = "--network needs online or offline, not '" + o.network + "'";
         return std::nullopt;
       }
     } else if (a == "--report") {

@@ -23,6 +23,10 @@ struct SimOptions {
   // has, or at --seconds if given (by default a generous limit per day).
   bool bot = false;
   int days = 1;
+  // Preferences set before the start (--pref KEY=VALUE, as the settings keep them).
+  std::vector<std::string> prefs;
+  // What the local web service answers (--network): "online" or "offline".
+  std::string network = "online";
   // Where the run's wall clock starts (--now); it then advances with the frames.
   engine::DateTime now;
 };

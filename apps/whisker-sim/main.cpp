@@ -12,6 +12,7 @@
 
 #include "SimOptions.h"
 #include "app/AnalyticsService.h"
+#include "app/ComfortSettings.h"
 #include "app/GameBootstrap.h"
 #include "app/LocalAdNetwork.h"
 #include "content/GameScenes.h"
@@ -30,6 +31,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SaveQueue.h"
+#include "engine/platform/WebAccess.h"
 #include "engine/scene/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/WallClockDriver.h"
@@ -120,6 +122,7 @@ nlohmann::ordered_json BuildReport(engine::World& world, int64_t frames, double 
   r["lifted"] = game::LiftedPieceReport(world);
   r["customers"] = game::CustomersReport(world);
   r["counter"] = game::CounterReport(world);
+  r["settings"] = game::ComfortSettings::Report(world);
   return r;
 }
 
@@ -133,6 +136,7 @@ int RunGame(const SimOptions& opt) {
   world.AddSystem(std::make_unique<engine::WallClockDriver>());
   // Nobody watches a headless run: adverts report their reward at once.
   game::LocalAdNetwork::presentInstantly = true;
+  world.System<engine::WebAccess>().local()->SetSetting(opt.network);
   if (!game::GameBootstrap::Start(world)) return 1;
   // A run whose progress cannot be saved would report a game that is not the player's.
   if (const std::string problem = game::SaveProblems::FolderProblem(); !problem.empty()) {
@@ -210,6 +214,12 @@ int main(int argc, char** argv) {
   if (!opt->dataDir.empty()) engine::AppPaths::SetDataFolder(opt->dataDir);
   if (opt->quiet) engine::Log::SetMinimumEchoLevel(engine::LogLevel::Warning);
   if (opt->command == "check-save") return game::CheckSaveFolder(opt->dataDir, std::cout);
+  for (const std::string& pref : opt->prefs) {
+    if (!game::ComfortSettings::SetFromText(pref, error)) {
+      std::fprintf(stderr, "whisker-sim: %s\n", error.c_str());
+      return 2;
+    }
+  }
   engine::Random::Seed(opt->seed);
   return RunGame(*opt);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ComfortSettings.h"
 #include "app/GameBootstrap.h"
 #include "app/MenuBot.h"
 #include "bot/ShopkeeperBot.h"
@@ -13,7 +14,9 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/platform/LocalWebRequest.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/WebAccess.h"
 #include "render/GameApp.h"
 #include "render/LaunchOptions.h"
 #include "content/demo/DemoRoom.h"
@@ -30,7 +33,9 @@ const char* const kGameUsage =
     "                   whole room, 1 shelves, 2 fridges, 3 pets and reptiles, 4 birds and\n"
     "                   fish, 5 delivery boxes\n"
     "  --input FILE     play a timed input script (see the README), also in the demo room and\n"
-    "                   the showroom; with --enter-store its clock starts in the store\n";
+    "                   the showroom; with --enter-store its clock starts in the store\n"
+    "  --pref KEY=VALUE start with a setting as the settings panel keeps it (repeatable)\n"
+    "  --network online|offline  answer the internet check locally instead of asking the network\n";
 
 // Options of the game itself; the rest goes to the window's parser.
 struct GameOptions {
@@ -39,6 +44,8 @@ struct GameOptions {
   bool bot = false;
   int showroom = -1;  // a view of the stock showroom, or -1 for the game
   std::string inputFile;
+  std::vector<std::string> prefs;
+  std::string network;  // empty: the window asks the network
 };
 
 bool TakeGameOptions(std::vector<std::string>& args, GameOptions& game, std::string& error) {
@@ -58,6 +65,17 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& game, std::str
         return false;
       }
       game.showroom = args[++i][0] - '0';
+    } else if (args[i] == "--pref" || args[i] == "--network") {
+      if (i + 1 >= args.size()) {
+        error = "option " + args[i] + " needs a value";
+        return false;
+      }
+      if (args[i] == "--pref") game.prefs.push_back(args[++i]);
+      else game.network = args[++i];
+      if (!game.network.empty() && game.network != "online" && game.network != "offline") {
+        error = "option --network needs online or offline";
+        return false;
+      }
     } else if (args[i] == "--input") {
       if (i + 1 >= args.size()) {
         error = "option --input needs a file";
@@ -120,6 +138,7 @@ bool SetUpGame(engine::World& world, const GameOptions& game) {
     world.scenes().ProcessPending();
     return true;
   }
+  if (!game.network.empty()) world.System<engine::WebAccess>().SetRequest(std::make_unique<engine::LocalWebRequest>(game.network));
   if (!game::GameBootstrap::Start(world)) return false;
   if (game.enterStore) world.CreateObject("MenuBot")->AddComponent<game::MenuBot>();
   if (game.bot) {
@@ -157,6 +176,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!opt->dataDir.empty()) engine::AppPaths::SetDataFolder(opt->dataDir);
+  for (const std::string& pref : game.prefs) {
+    if (!game::ComfortSettings::SetFromText(pref, error)) {
+      std::fprintf(stderr, "whisker-street: %s\n", error.c_str());
+      return 2;
+    }
+  }
   if (opt->seedSet) engine::Random::Seed(opt->seed);
   bool setUp = true;
   const int code = render::GameApp::Run(

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "app/ComfortSettings.h"
 #include "content/GameLayers.h"
 #include "content/GameScenes.h"
 #include "content/LastingServices.h"
@@ -33,6 +34,7 @@ bool GameBootstrap::Start(engine::World& world) {
   // The first screen already speaks the language the player chose last time.
   if (const std::string language = engine::PlayerPrefs::GetString(PrefKeys::Language); !language.empty())
     engine::Localization::Shared().SetLanguage(language);
+  ComfortSettings::ApplyAll(world);
   // Known before the first screen, so that the player is told at once.
   if (const std::string problem = SaveFolder::CheckUsable(SaveFolder::kDefaultFolderName); !problem.empty())
     SaveProblems::SetFolderUnusable(problem);

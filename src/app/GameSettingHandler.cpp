@@ -1,6 +1,7 @@
 #include "app/GameSettingHandler.h"
 
 #include "app/AudioManager.h"
+#include "app/ComfortSettings.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -28,6 +29,8 @@ void GameSettingHandler::VisitRefs(engine::RefVisitor& v) {
 
 void GameSettingHandler::Start() {
   TakeSources();
+  // The comfort, display and control options too, so the scene plays as the player set it.
+  ComfortSettings::ApplyAll(*object()->world());
   const float music = PlayerPrefs::GetFloat(musicSliderPref, PrefKeys::kMusicValueDefault);
   const float sound = PlayerPrefs::GetFloat(soundSliderPref, PrefKeys::kSoundValueDefault);
   const float sensitivity = PlayerPrefs::GetFloat(sensitivitySliderPref, PrefKeys::kSensitivityValueDefault);

@@ -3,6 +3,7 @@
 #include "app/AnalyticsInitializer.h"
 #include "app/AudioManager.h"
 #include "app/GA_Manager.h"
+#include "content/NoInternetNoticeScreen.h"
 #include "content/SaveNoticeScreen.h"
 #include "content/ads/AdvertScreens.h"
 #include "engine/audio/AudioSystem.h"
@@ -76,6 +77,7 @@ void InstallLastingServices(engine::World& world) {
   MakeAudioManager(world);
   MakeAdsManager(world);
   MakeSaveNotice(world);
+  MakeNoInternetNotice(world);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ const std::vector<AudioClipBinding>& AudioClipBindings();
 
 // The services that live for the whole run: the sound service with its two sources and
 // clips, the analytics glue and the component that starts analytics, and the advert glue
-// with its screens (content/ads/AdvertScreens.h). A scene may hold them
+// with its screens (content/ads/AdvertScreens.h), the save notice and the no-internet notice. A scene may hold them
 // too; copies made after the first remove themselves.
 void InstallLastingServices(engine::World& world);
 engine::Object* MakeAudioManager(engine::World& world);

@@ -18,6 +18,18 @@ struct PrefKeys {
   static constexpr const char* SensitivityValue = "sensitivityValue";
   static constexpr const char* RateUsShown = "RateUsShown";
   static constexpr const char* Language = "language";  // the chosen language's code
+  // Comfort, display and control options (see ComfortSettings for ranges and defaults).
+  static constexpr const char* FieldOfView = "fieldOfView";
+  static constexpr const char* HeadBob = "headBob";
+  static constexpr const char* InvertLook = "invertLook";
+  static constexpr const char* InterfaceSize = "interfaceSize";
+  static constexpr const char* LargeText = "largeText";
+  static constexpr const char* ColourBlindSafe = "colourBlindSafe";
+  static constexpr const char* FullScreen = "fullScreen";
+  static constexpr const char* Vsync = "vsync";
+  static constexpr const char* FrameRateCap = "frameRateCap";
+  static constexpr const char* ShadowQuality = "shadowQuality";
+  static constexpr const char* RenderScale = "renderScale";
   static constexpr const char* AppOpenIsDone = "AppOpenisDone";
   static constexpr const char* BannerIsDone = "BannerisDone";
   static constexpr const char* InterIsDone = "interIsDone";

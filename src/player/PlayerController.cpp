@@ -57,7 +57,7 @@ void PlayerController::CameraRotation() {
   const engine::Input& input = object()->world()->System<engine::Input>();
   const float dt = FrameTime();
   float yaw = input.GetAxis("Mouse X") * (2 * mouseSensetivity) * dt;
-  float pitch = input.GetAxis("Mouse Y") * (2 * mouseSensetivity) * dt;
+  float pitch = input.GetAxis("Mouse Y") * (2 * mouseSensetivity) * dt * (invertLook ? -1.0f : 1.0f);
   clampX += pitch;
   clampY += yaw;
   // At a limit the view is pinned there; a drag back the other way turns it at once.

@@ -33,6 +33,8 @@ class PlayerController : public engine::ComponentT<PlayerController> {
   float moveSpeed = 0;
   bool playerMoving = false;
   float mouseSensetivity = 50;
+  // The player's choice: pushing the look up turns the view down.
+  bool invertLook = false;
   engine::Ref<engine::Transform> cameraTransform;
   float clampX = 0, clampY = 0;
   engine::Ref<engine::Animator> cameraAnimation;

@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/World.h"
+#include "engine/scene/RenderSettings.h"
+#include "engine/scene/SignalColours.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -278,8 +280,11 @@ void PlayerInteractionHanlder::SetFill(float amount) {
   if (holdFillImage) holdFillImage->SetFillAmount(amount);
 }
 
+// The ring and the dot speak in the player's colours: blue and orange in the colour-blind-safe mode.
 void PlayerInteractionHanlder::SetImageColor(engine::ui::Image* image, const engine::Color& color) {
-  if (image) image->color = color;
+  if (!image) return;
+  const bool safe = object()->world()->System<engine::RenderSettings>().colourBlindSafe;
+  image->color = engine::SignalColours::ForDisplay(color, safe);
 }
 
 void PlayerInteractionHanlder::ShowHandImage(bool shown) {

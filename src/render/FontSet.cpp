@@ -12,7 +12,7 @@ namespace render {
 namespace {
 
 // Latin with its accents (the shipped languages), Latin Extended-A, punctuation, the euro.
-const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0x20AC, 0x20AC, 0x2190, 0x2193, 0};
+const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x205E, 0x20AC, 0x20AC, 0x2190, 0x2193, 0x2713, 0x2718, 0};
 constexpr float kRegularSizes[] = {14, 20, 28, 40, 56, 80, 112};
 constexpr float kBoldSizes[] = {20, 28, 40, 56, 80};
 

@@ -1,5 +1,7 @@
 #include "render/SceneRenderer.h"
 
+#include "engine/scene/SignalColours.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -183,6 +185,7 @@ void SceneRenderer::SetLitUniforms(const Matrix4& viewProj, const Vector3& camPo
 
 void SceneRenderer::DrawOutlines(engine::World& world, const engine::Camera& camera, const Matrix4& viewProj) {
   const auto& outlines = engine::RenderRegistry::Of(world).outlines.items();
+  const bool colourBlindSafe = world.System<engine::RenderSettings>().colourBlindSafe;
   if (outlines.empty()) return;
   const float pixelScale = static_cast<float>(height_) / 1080.0f;
   glEnable(GL_STENCIL_TEST);
@@ -210,7 +213,7 @@ void SceneRenderer::DrawOutlines(engine::World& world, const engine::Camera& cam
     glUniformMatrix4fv(outline_.Uniform("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glUniform2f(outline_.Uniform("uViewport"), static_cast<float>(width_), static_cast<float>(height_));
     glUniform1f(outline_.Uniform("uWidth"), std::clamp(outline->outlineWidth, 0.0f, 40.0f) * pixelScale);
-    const Color& c = outline->outlineColor;
+    const Color c = engine::SignalColours::ForDisplay(outline->outlineColor, colourBlindSafe);
     glUniform4f(outline_.Uniform("uColor"), c.r, c.g, c.b, c.a);
     glDisable(GL_CULL_FACE);
     DrawBatched(parts, outline_, true);

@@ -92,9 +92,16 @@ bool Window::Open(const Config& config, std::string& error) {
   return true;
 }
 
-void Window::ToggleFullscreen() {
-  fullscreen_ = !fullscreen_;
+void Window::ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+
+void Window::SetFullscreen(bool on) {
+  fullscreen_ = on;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetVsync(bool on) {
+  // Some drivers refuse a change; the frame cap still holds the pace then.
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) engine::Log::Info(std::string("vsync not changed: ") + SDL_GetError());
 }
 
 void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }

@@ -30,6 +30,9 @@ class Window {
 
   bool Open(const Config& config, std::string& error);
   void ToggleFullscreen();
+  void SetFullscreen(bool on);
+  // Waits for the screen's refresh at each swap, or not.
+  void SetVsync(bool on);
   bool fullscreen() const { return fullscreen_; }
   // Size in pixels of what is drawn (larger than the window's size on high-DPI screens).
   void DrawableSize(int& width, int& height) const;

@@ -3,7 +3,10 @@
 #include "app/AudioManager.h"
 #include "app/LocalizedLabel.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/platform/Localization.h"
+#include "engine/scene/RenderSettings.h"
+#include "engine/scene/SignalColours.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +27,13 @@ void MarketManager::ShowAlertMessage(const std::string& alertText, const engine:
   if (alertMessageText) {
     alertMessageText->text = loc.Has(alertText) ? loc.Get(alertText) : alertText;
     alertMessageText->color = alertColor;
+    // In the colour-blind-safe mode good and bad show as blue and orange, with a tick or a
+    // cross before the text, so the meaning never rests on the colour alone.
+    if (object()->world()->System<engine::RenderSettings>().colourBlindSafe) {
+      if (const std::string symbol = engine::SignalColours::Symbol(alertColor); !symbol.empty())
+        alertMessageText->text = symbol + " " + alertMessageText->text;
+      alertMessageText->color = engine::SignalColours::ForDisplay(alertColor, true);
+    }
   }
   alertMessage->SetActive(true);
   // Each alert runs its own sequence and none is stopped: a new alert replaces the text at

@@ -5,7 +5,17 @@
 
 #include "app/AnalyticsService.h"
 #include "app/AudioManager.h"
+#include "app/ComfortSettings.h"
 #include "app/GameSettingHandler.h"
+#include "app/KeyBindingSettings.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/CameraBob.h"
+#include "engine/scene/DisplaySettings.h"
+#include "engine/scene/RenderSettings.h"
+#include "engine/scene/SignalColours.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+#include "store/StoreAlerts.h"
 #include "app/SelectLangUIHelper.h"
 #include "data/PrefKeys.h"
 #include "engine/platform/Localization.h"
@@ -43,6 +53,7 @@ class StorePanelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AppPaths::SetDataFolder(temp.path());
+    PlayerPrefs::Reload();  // every test starts with the settings of a first start
     SaveQueue::Shared().SetSynchronous(true);
     Log::SetEcho(false);
     *SharedGameData::Instance().duringGameData = DuringGameData{};
@@ -56,6 +67,7 @@ class StorePanelsTest : public ::testing::Test {
   void TearDown() override {
     SaveQueue::Shared().Flush();
     AppPaths::SetDataFolder({});
+    PlayerPrefs::Reload();
     Log::SetEcho(true);
     PlayerServices::Clear();
   }
@@ -218,7 +230,7 @@ TEST_F(StorePanelsTest, ALanguageCardTranslatesEveryOpenTextAtOnceAndIsKept) {
   const std::string day = std::to_string(hub->currentDay);
   ASSERT_EQ(hub->currentDayHeader->text, "Day " + day);
 
-  TapOn(settings->settingPanel->Child("Window/LanguageButton"));
+  TapOn(settings->settingPanel->Child("Window/PageGeneral/LanguageButton"));
   Object* panel = world.Find("LanguagePanel");
   ASSERT_TRUE(panel && panel->activeSelf());
   std::vector<std::string> names;
@@ -235,7 +247,7 @@ TEST_F(StorePanelsTest, ALanguageCardTranslatesEveryOpenTextAtOnceAndIsKept) {
   EXPECT_EQ(hub->currentDayHeader->text, "Tag " + day) << "the header behind the panels";
   EXPECT_EQ(text(settings->settingPanel.get(), "Window/Title"), "Einstellungen") << "an open panel";
   EXPECT_EQ(text(panel, "Window/Title"), "Sprache wählen");
-  EXPECT_EQ(text(settings->settingPanel.get(), "Window/LanguageButton/Text"), "Deutsch");
+  EXPECT_EQ(text(settings->settingPanel.get(), "Window/PageGeneral/LanguageButton/Text"), "Deutsch");
   EXPECT_TRUE(panel->Child("Window/Lang_de")->GetComponent<SelectLangUIHelper>()->selected());
   EXPECT_FALSE(panel->Child("Window/Lang_en")->GetComponent<SelectLangUIHelper>()->selected());
   EXPECT_EQ(text(hub->pausePanel.get(), "Window/SettingsButton/Text"), loc.Get("Pause.Settings"));
@@ -251,6 +263,116 @@ TEST_F(StorePanelsTest, ALanguageCardTranslatesEveryOpenTextAtOnceAndIsKept) {
   EXPECT_NE(loc.Get("StoreMsg.OpenTheStore"), loc.GetIn("en", "StoreMsg.OpenTheStore"));
   loc.SetLanguage("en");
   EXPECT_EQ(hub->objectiveDescriptionText->text, loc.Get("StoreMsg.OpenTheStore")) << "and again when shown";
+}
+
+// Each comfort option, set through its control on its tab, is in force at once and kept in
+// the preference store; reading the store again gives the same values.
+TEST_F(StorePanelsTest, EveryComfortOptionTakesEffectFromItsControlAndIsKept) {
+  auto* settings = world.FindObjectOfType<GameSettingHandler>();
+  ASSERT_NE(settings, nullptr);
+  settings->OnClickOpenSetting();
+  Frames(1);
+  Object* window = settings->settingPanel->Child("Window");
+  auto control = [&](const std::string& tab, const std::string& name) {
+    TapOn(window->Child("Tab" + tab));
+    Object* o = window->Child("Page" + tab + "/" + name);
+    EXPECT_TRUE(o && o->activeInHierarchy()) << name;
+    return o;
+  };
+  auto slide = [&](const std::string& tab, const std::string& key, float value) {
+    control(tab, key + "Slider")->GetComponent<ui::Slider>()->SetValue(value);
+  };
+  Camera* eye = world.Find("Player/PlayerCamera/EyeCamera")->GetComponent<Camera>();
+  auto& render = world.System<RenderSettings>();
+  auto& display = world.System<DisplaySettings>();
+  auto& ui = ui::UISystem::Of(world);
+  const float canvasBefore = ui.CanvasScale(*hub->object()->world()->FindObjectOfType<ui::Canvas>(), {1280, 720});
+
+  slide("Controls", PrefKeys::FieldOfView, 90.4f);
+  EXPECT_FLOAT_EQ(eye->fieldOfView, 90) << "whole degrees";
+  TapOn(control("Controls", std::string(PrefKeys::HeadBob) + "Toggle"));
+  EXPECT_FALSE(world.FindObjectOfType<CameraBob>(true)->enabled());
+  TapOn(control("Controls", std::string(PrefKeys::InvertLook) + "Toggle"));
+  EXPECT_TRUE(player->invertLook);
+  slide("Interface", PrefKeys::InterfaceSize, 150);
+  EXPECT_FLOAT_EQ(ui.interfaceScale(), 1.5f);
+  TapOn(control("Interface", std::string(PrefKeys::LargeText) + "Toggle"));
+  EXPECT_GT(ui.textScale(), 1);
+  TapOn(control("Interface", std::string(PrefKeys::ColourBlindSafe) + "Toggle"));
+  EXPECT_TRUE(render.colourBlindSafe);
+  TapOn(control("Graphics", std::string(PrefKeys::FullScreen) + "Toggle"));
+  EXPECT_TRUE(display.fullScreen);
+  TapOn(control("Graphics", std::string(PrefKeys::Vsync) + "Toggle"));
+  EXPECT_FALSE(display.vsync);
+  TapOn(control("Graphics", std::string(PrefKeys::FrameRateCap) + "On"));
+  EXPECT_EQ(display.frameRateCap, 30);
+  TapOn(control("Graphics", std::string(PrefKeys::ShadowQuality) + "Back"));
+  EXPECT_EQ(render.shadowQuality, ShadowQuality::Low);
+  EXPECT_EQ(window->Child("PageGraphics/shadowQualityValue")->GetComponent<ui::Text>()->text, "Low");
+  slide("Graphics", PrefKeys::RenderScale, 50);
+  EXPECT_FLOAT_EQ(render.renderScale, 0.5f);
+
+  // The interface grows, but only as far as the panels still fit the screen.
+  const float canvasAfter = ui.CanvasScale(*hub->object()->world()->FindObjectOfType<ui::Canvas>(), {1280, 720});
+  EXPECT_GT(canvasAfter, canvasBefore);
+  EXPECT_LE(canvasAfter, 720 / (1080 * ui::UISystem::kMinCanvasShare) + 1e-4f);
+  // Good and bad alerts speak in blue and orange with a symbol beside the colour.
+  hub->ShowAlertMessage(StoreAlerts::kNeedCash, StoreAlerts::kRefusal);
+  EXPECT_EQ(hub->alertMessageText->text.rfind("\u2718 ", 0), 0u) << hub->alertMessageText->text;
+  EXPECT_EQ(hub->alertMessageText->color, SignalColours::kSafeBad);
+
+  PlayerPrefs::Reload();
+  const std::vector<std::pair<const char*, float>> kept = {
+      {PrefKeys::FieldOfView, 90}, {PrefKeys::HeadBob, 0},     {PrefKeys::InvertLook, 1},   {PrefKeys::InterfaceSize, 150},
+      {PrefKeys::LargeText, 1},    {PrefKeys::ColourBlindSafe, 1}, {PrefKeys::FullScreen, 1}, {PrefKeys::Vsync, 0},
+      {PrefKeys::FrameRateCap, 30}, {PrefKeys::ShadowQuality, 1}, {PrefKeys::RenderScale, 50}};
+  for (const auto& [key, value] : kept) EXPECT_FLOAT_EQ(ComfortSettings::Value(key), value) << key;
+}
+
+// The keys tab: an action's key is taken from the next key pressed and drives the game at
+// once; Escape while waiting keeps the old key and the settings open; the reset brings back
+// the default keys.
+TEST_F(StorePanelsTest, AKeyIsReboundFromTheKeysTabAndEscapeOnlyStopsTheWaiting) {
+  auto* settings = world.FindObjectOfType<GameSettingHandler>();
+  settings->OnClickOpenSetting();
+  Frames(1);
+  Object* page = settings->settingPanel->Child("Window/PageKeys");
+  TapOn(settings->settingPanel->Child("Window/TabKeys"));
+  auto keyText = [&](const char* action) { return page->Child(std::string(action) + "Key/Text")->GetComponent<ui::Text>()->text; };
+  EXPECT_EQ(keyText("Interact"), "E");
+  TapOn(page->Child("RunKey"));
+  EXPECT_EQ(keyText("Run"), Localization::Shared().Get("Keys.PressKey"));
+  Escape();
+  EXPECT_TRUE(settings->settingPanel->activeSelf()) << "Escape stopped the waiting only";
+  EXPECT_EQ(keyText("Run"), "Left Shift");
+
+  TapOn(page->Child("InteractKey"));
+  Input& input = world.System<Input>();
+  input.KeyDown("F");
+  Frames(1);
+  input.KeyUp("F");
+  Frames(1);
+  EXPECT_EQ(keyText("Interact"), "F");
+  TapOn(page->Child("DropKey"));
+  input.KeyDown("F");
+  Frames(1);
+  input.KeyUp("F");
+  Frames(1);
+  EXPECT_EQ(keyText("Drop"), "F");
+  EXPECT_EQ(keyText("Interact"), "G") << "the key changed hands";
+  input.KeyDown("G");
+  EXPECT_TRUE(input.GetButton("Interact"));
+  EXPECT_FALSE(input.GetButton("Drop"));
+  input.KeyUp("G");
+  PlayerPrefs::Reload();
+  EXPECT_EQ(KeyBindingSettings::KeyOf("Drop"), "f") << "kept";
+
+  TapOn(page->Child("ResetKeys"));
+  EXPECT_EQ(keyText("Interact"), "E");
+  EXPECT_EQ(keyText("Drop"), "G");
+  EXPECT_FALSE(PlayerPrefs::HasKey(KeyBindingSettings::kPrefKey));
+  Escape();
+  EXPECT_FALSE(settings->settingPanel->activeSelf());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/LocalizedLabel.h"
 #include "content/hud/StoreHelpBar.h"
+#include "content/hud/RateUsPanel.h"
 #include "content/hud/StorePauseMenu.h"
 #include "content/computer/ComputerScreen.h"
 #include "content/hud/DeliveryHud.h"
@@ -204,6 +205,7 @@ MarketManager* AddStoreHub(engine::World& world) {
   if (auto* counter = world.FindObjectOfType<CashOutManager>(true)) BuildCounterHud(canvas, *hub, *counter);
   BuildPricePanel(canvas, *hub);  // under the low-energy panel its refusal opens
   BuildPanels(canvas, *hub, *ui);
+  BuildRateUsPanel(canvas);
   BuildAlertBanner(canvas, *hub);  // over the panels: their refusals show on top
   engine::ui::Image* cover = UIBuilder::Panel(canvas, "BlackCover", RectSpec::Fill(), Color::Black());
   cover->raycastTarget = false;

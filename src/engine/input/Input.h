@@ -66,6 +66,8 @@ class Input : public Subsystem {
   bool GetKeyUp(std::string_view key) const;
   // Whether any key went down this frame.
   bool AnyKeyDown() const { return !keysDown_.empty(); }
+  // The keys pressed this frame, by canonical name (a key being rebound takes the first).
+  std::vector<std::string> KeysDown() const { return {keysDown_.begin(), keysDown_.end()}; }
   // 0 left, 1 right, 2 middle.
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;

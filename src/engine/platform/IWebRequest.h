@@ -10,6 +10,8 @@ class IWebRequest {
   virtual ~IWebRequest() = default;
   // Calls `done` with true when the request succeeded. `done` runs on the game thread.
   virtual void Get(const std::string& url, std::function<void(bool ok)> done) = 0;
+  // Hands finished answers to their callbacks; the world calls it once a frame.
+  virtual void Poll() {}
 };
 
 }  // namespace engine

@@ -36,6 +36,8 @@ class RenderSettings : public Subsystem {
   // Shapes whose largest side is shorter than this, in scene units, cast no shadow: a shelf
   // of stock would cost the shadow map far more than its tiny shadows add.
   float shadowCasterMinSize = 0.2f;
+  // Outlines drawn in the colours safe for red-green colour blindness (SignalColours).
+  bool colourBlindSafe = false;
 
   // Named sky material values, as game scripts address them.
   void SetFloat(const char* name, float value);

@@ -37,6 +37,8 @@ class Text : public ComponentT<Text, Graphic> {
   Vector2 PreferredSize(const TextMeasurer& measurer) const;
 
  private:
+  // The player's text size (UISystem::textScale) for this text's world.
+  float SizeScale() const;
   struct Cache {
     std::string text;
     Color color;
@@ -48,6 +50,7 @@ class Text : public ComponentT<Text, Graphic> {
     Vector2 box{-1, -1};
     float fontSize = -1, minSize = -1, maxSize = -1;
     bool autoSize = false, wrap = true;
+    float scale = 1;
     TextBlock block;
     bool blockValid = false;
   };

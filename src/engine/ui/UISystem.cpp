@@ -159,11 +159,34 @@ void UISystem::RebuildDrawList(const std::vector<Canvas*>& order) {
     }
 }
 
+void UISystem::SetInterfaceScale(float scale) {
+  scale = std::clamp(scale, 0.5f, 2.0f);
+  if (scale == interfaceScale_) return;
+  interfaceScale_ = scale;
+  for (CanvasCache& c : caches_) c.dirty = true;
+}
+
+void UISystem::SetTextScale(float scale) {
+  scale = std::clamp(scale, 0.5f, 2.0f);
+  if (scale == textScale_) return;
+  textScale_ = scale;
+  for (CanvasCache& c : caches_) c.dirty = true;
+}
+
+float UISystem::CanvasScale(const Canvas& canvas, const Vector2& screen) const {
+  const float base = canvas.ScaleFor(screen);
+  if (canvas.scaleMode != CanvasScaleMode::ScaleWithScreenSize || interfaceScale_ == 1.0f) return base;
+  // Larger only while the screen still holds the smallest canvas the panels are made for.
+  const Vector2 least = glm::max(canvas.referenceResolution, Vector2(1, 1)) * kMinCanvasShare;
+  const float most = std::max(base, std::min(screen.x / least.x, screen.y / least.y));
+  return std::min(base * interfaceScale_, most);
+}
+
 void UISystem::LayoutCanvas(Canvas& canvas, int canvasIndex, const Vector2& screen) {
   Object* o = canvas.object();
   auto* rt = o->GetComponent<RectTransform>();
   if (!rt) rt = o->AddComponent<RectTransform>();
-  const float s = canvas.ScaleFor(screen);
+  const float s = CanvasScale(canvas, screen);
   rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
   rt->sizeDelta = screen / s;
   rt->ApplyParentRect(Rect{});

@@ -97,6 +97,19 @@ class UISystem : public Subsystem {
   // Pixels a pressed pointer must move before it drags.
   float dragThreshold = 10.0f;
 
+  // The player's interface size: screen canvases are drawn this much larger (or smaller),
+  // as far as a screen still holds a canvas of kMinCanvasShare of its reference resolution
+  // (the panels are made to fit that). 1 draws them as laid out.
+  void SetInterfaceScale(float scale);
+  float interfaceScale() const { return interfaceScale_; }
+  static constexpr float kMinCanvasShare = 0.8f;
+  // Texts are drawn this much larger (auto-sized ones up to this much larger, as far as
+  // they fit). 1 draws them as set.
+  void SetTextScale(float scale);
+  float textScale() const { return textScale_; }
+  // The pixels per canvas unit of `canvas` on this screen, with the interface size in.
+  float CanvasScale(const Canvas& canvas, const Vector2& screen) const;
+
   // On-screen touch controls: shown on touch devices and when the game asks for them.
   bool touchControlsRequested = false;
   bool touchDeviceDetected = false;
@@ -131,6 +144,8 @@ class UISystem : public Subsystem {
   PointerEventData EventFor(const PointerState& s, int pointerId, const Vector2& delta) const;
 
   World* world_ = nullptr;
+  float interfaceScale_ = 1.0f;
+  float textScale_ = 1.0f;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<UIDrawItem> drawList_;
   std::vector<CanvasCache> caches_;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
+
+#include "engine/platform/NetworkWebRequest.h"
 
 #include "engine/platform/Log.h"
 
@@ -28,4 +32,25 @@ TEST(LocalWebRequestTest, AnswersFromItsSettingWithoutTheNetwork) {
   LocalWebRequest offline("offline");
   offline.Get("https://example.org", [&](bool ok) { answer = ok; });
   EXPECT_EQ(answer, false);
+}
+
+// The network's request never holds the caller: the answer comes at a later Poll, and an
+// address that is not https:// is never asked and counts as not reachable.
+TEST(NetworkWebRequestTest, AnswersAtALaterPollAndRefusesAnythingButHttps) {
+  NetworkWebRequest web;
+  int answers = 0;
+  bool ok = true;
+  web.Get("ftp://files.example/", [&](bool reached) {
+    ++answers;
+    ok = reached;
+  });
+  EXPECT_EQ(answers, 0) << "not answered inside Get";
+  for (int i = 0; i < 2000 && answers == 0; ++i) {
+    web.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(ok);
+  web.Poll();
+  EXPECT_EQ(answers, 1) << "each answer is handed over once";
 }
