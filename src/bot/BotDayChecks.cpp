@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/JsonRecord.h"
+#include "customers/CustomerSpawner.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SaveQueue.h"
 #include "store/GameClockHandler.h"
@@ -94,6 +96,8 @@ nlohmann::ordered_json Entry(const BotDayLedger& l, const MarketManager& hub, co
   nlohmann::ordered_json e;
   e["day"] = l.day;
   e["customers_served"] = l.servedCustomers;
+  const int refused = CustomerSpawner::instance ? CustomerSpawner::instance->RefusedCount() : 0;
+  e["customers_refused"] = std::max(0, refused - l.startRefused);
   e["income"] = engine::FloatForJson(hub.incomeValue);
   e["supply_cost"] = engine::FloatForJson(hub.supplyCostValue);
   e["other_cost"] = engine::FloatForJson(hub.otherCostValue);

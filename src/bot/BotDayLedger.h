@@ -29,6 +29,7 @@ struct BotDayLedger {
   size_t startErrors = 0;  // error lines logged before the day
   int startWatchdog = 0;   // the customers' watchdogs' interventions before the day
   int servedCustomers = 0;
+  int startRefused = 0;    // the spawner's refused customers before the day
 
   // The cash the day must end with, in whole cents.
   long long ExpectedCashCents() const;

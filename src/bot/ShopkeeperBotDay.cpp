@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "customers/CustomerSpawner.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "store/GameClockHandler.h"
@@ -72,6 +73,7 @@ void ShopkeeperBot::BeginLedger() {
   ledger_.startWallTime = WallSeconds();
   ledger_.startErrors = engine::Log::ErrorCount();
   ledger_.startWatchdog = BotStockCount::WatchdogInterventions();
+  ledger_.startRefused = CustomerSpawner::instance ? CustomerSpawner::instance->RefusedCount() : 0;
 }
 
 engine::Routine ShopkeeperBot::PlayDay() {

@@ -9,7 +9,7 @@ void CustomerNoBuyExitShopState::EnterState(CustomerStateManager& manager) {
   manager.CrossFadeAnimation(manager.walkAnim);
   manager.BasketContentStatus(false);
   manager.BasketStatus(false);
-  if (CustomerSpawner* spawner = manager.customerSpawner.get()) spawner->CustomerLeftShop(&manager);
+  if (CustomerSpawner* spawner = manager.customerSpawner.get()) spawner->CustomerLeftWithoutBuying(&manager);
 }
 
 void CustomerNoBuyExitShopState::UpdateState(CustomerStateManager& manager) {

@@ -133,9 +133,12 @@ bool CustomerSpawner::StoreOpen() const {
 bool CustomerSpawner::CanEnterStore() {
   if (stopCustomer) return false;
   if (!PathsUsable()) return false;
+  if (!StoreOpen()) return false;
   CountShelfProducts();
-  if (!StoreOpen() || rackTotalProductsCount <= 0) return false;
-  if (customerWentToshopCount_ >= maxShopCustomer) return false;
+  if (rackTotalProductsCount <= 0 || customerWentToshopCount_ >= maxShopCustomer) {
+    ++refusedCount_;
+    return false;
+  }
   ++customerWentToshopCount_;
   return true;
 }
@@ -181,6 +184,11 @@ engine::Routine CustomerSpawner::CallCustomerRiutine() {
 void CustomerSpawner::CustomerLeftShop(CustomerStateManager* customer) {
   SetCustomerWentToshopCount(customerWentToshopCount_ - 1);
   RemoveFromShopList(customer);
+}
+
+void CustomerSpawner::CustomerLeftWithoutBuying(CustomerStateManager* customer) {
+  ++refusedCount_;
+  CustomerLeftShop(customer);
 }
 
 void CustomerSpawner::RemoveFromShopList(CustomerStateManager* customer) { Erase(wentoShopCustomerList, customer); }

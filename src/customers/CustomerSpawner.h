@@ -78,6 +78,12 @@ class CustomerSpawner : public engine::ComponentT<CustomerSpawner>, public ICust
   // --- what customers tell the spawner ---
   // Walked out of the shop (with or without buying): one fewer inside.
   void CustomerLeftShop(CustomerStateManager* customer);
+  // Walked out having found nothing to buy: one fewer inside, and one more refused.
+  void CustomerLeftWithoutBuying(CustomerStateManager* customer);
+  // Customers the open shop refused since the scene began: turned away at the door (empty
+  // shelves, full shop) or gone out with nothing. A closed shop refuses no one, it merely
+  // is not trading. Kept for the day's figures and saved nowhere.
+  int RefusedCount() const { return refusedCount_; }
   void RemoveFromShopList(CustomerStateManager* customer);
   // Back from a shopping trip: available to the call routine again (once).
   void ReturnToPool(CustomerStateManager* customer);
@@ -96,6 +102,7 @@ class CustomerSpawner : public engine::ComponentT<CustomerSpawner>, public ICust
   bool StoreOpen() const;
 
   int customerWentToshopCount_ = 0;
+  int refusedCount_ = 0;
   bool spawningStarted_ = false;
   bool pathsWarned_ = false;
 };

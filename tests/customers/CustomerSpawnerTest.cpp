@@ -69,13 +69,14 @@ TEST_F(CustomerSpawnerTest, OnlyAnOpenStockedShopUnderItsLimitAdmits) {
     int inside;
     bool emptyShelves;
     bool admitted;
+    bool refused;  // counted among the day's refused customers
   };
   const Case cases[] = {
-      {"closed", false, false, 0, false, false},
-      {"empty shelves", true, false, 0, true, false},
-      {"after the customer stop time", true, true, 0, false, false},
-      {"full", true, false, 6, false, false},
-      {"one place left", true, false, 5, false, true},
+      {"closed", false, false, 0, false, false, false},
+      {"empty shelves", true, false, 0, true, false, true},
+      {"after the customer stop time", true, true, 0, false, false, false},
+      {"full", true, false, 6, false, false, true},
+      {"one place left", true, false, 5, false, true, false},
   };
   for (const Case& c : cases) {
     // The boxes fixture: full boxes on the floor, empty shelves.
@@ -84,8 +85,10 @@ TEST_F(CustomerSpawnerTest, OnlyAnOpenStockedShopUnderItsLimitAdmits) {
     store->isStoreOpen = c.open;
     spawner->SetStopCustomer(c.stopped);
     spawner->SetCustomerWentToshopCount(c.inside);
+    const int refusedBefore = spawner->RefusedCount();
     EXPECT_EQ(spawner->CanEnterStore(), c.admitted) << c.what;
     EXPECT_EQ(spawner->CustomerWentToshopCount(), c.inside + (c.admitted ? 1 : 0)) << c.what;
+    EXPECT_EQ(spawner->RefusedCount() - refusedBefore, c.refused ? 1 : 0) << c.what;
   }
 }
 
@@ -114,6 +117,11 @@ TEST_F(CustomerSpawnerTest, AtTheLimitTheNextCustomerWalksOnUntilOneLeaves) {
   next->ChangeState(next->shopEnterDescisionState);
   EXPECT_EQ(next->currentState, &next->goToDestinationState);
   EXPECT_EQ(spawner->CustomerWentToshopCount(), spawner->maxShopCustomer);
+  EXPECT_EQ(spawner->RefusedCount(), 1) << "the one turned away at the door";
+  // One that came in and found nothing leaves a place free and counts as refused too.
+  next->ChangeState(next->noBuyExitShopState);
+  EXPECT_EQ(spawner->CustomerWentToshopCount(), spawner->maxShopCustomer - 1);
+  EXPECT_EQ(spawner->RefusedCount(), 2);
 }
 
 }  // namespace
