@@ -69,10 +69,13 @@ void CheckItems(const BotDayLedger& l, const BotStockCount& now, std::vector<std
 }
 
 void CheckFurniture(const BotDayLedger& l, const BotStockCount& now, std::vector<std::string>& out) {
-  const int expected = l.startStock.furnitureBoxes + l.orderedFurniture;
-  if (now.furnitureBoxes != expected)
-    out.push_back("items: " + std::to_string(now.furnitureBoxes) + " furniture boxes in the shop or on their way, " +
-                  std::to_string(expected) + " expected");
+  // A piece placed today left its box: boxes and pieces together are what the morning had
+  // plus what was bought.
+  const int expected = l.startStock.furnitureBoxes + l.startStock.furniturePieces + l.orderedFurniture;
+  const int now_ = now.furnitureBoxes + now.furniturePieces;
+  if (now_ != expected)
+    out.push_back("items: " + std::to_string(now.furnitureBoxes) + " furniture boxes in the shop or on their way and " +
+                  std::to_string(now.furniturePieces) + " pieces standing, " + std::to_string(expected) + " expected");
 }
 
 void CheckSaves(engine::World& world, const StoreHandler& store, const MarketManager& hub, std::vector<std::string>& out) {

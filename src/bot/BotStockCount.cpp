@@ -56,6 +56,7 @@ BotStockCount BotStockCount::Of(const StoreHandler& store) {
   BotStockCount count;
   for (const auto& piece : store.furnitureInStore) {
     if (!piece) continue;
+    ++count.furniturePieces;
     for (const auto& cabinet : piece->CabinetList)
       if (cabinet && !cabinet->IsEmpty()) count.shelves[cabinet->productType] += static_cast<int>(cabinet->productList.size());
   }

@@ -16,6 +16,7 @@ class StoreHandler;
 struct BotStockCount {
   std::map<Product_Type, int> shelves, boxes, pending, customers;
   int furnitureBoxes = 0;  // furniture pieces still in their boxes or on their way
+  int furniturePieces = 0; // furniture pieces standing in the shop
 
   static BotStockCount Of(const StoreHandler& store);
   // The customers' watchdogs' interventions so far (new paths and legs given up).

@@ -102,6 +102,12 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   BaseCabinet* CabinetFor(const BaseDeliveryBox& box) const;
   bool DeliveriesComing() const;
 
+  // --- furniture (ShopkeeperBotFurniture.cpp) ---
+  // Carries in a furniture box from the kerb, opens it and puts the piece down where it fits.
+  engine::Routine PlaceFurniture(BaseDeliveryBox* box);
+  engine::Routine TryPlaceAt(engine::Vector3 spot, engine::Vector3 facing);
+  BaseDeliveryBox* FurnitureBoxToPlace() const;
+
   // --- the body ---
   // Without `required`, a walk or an aim that cannot be done only clears `reached_` or
   // `aimed_`, so that the caller can try from elsewhere (a customer may stand in the way).

@@ -230,6 +230,10 @@ engine::Routine ShopkeeperBot::StockShelves() {
       }
       continue;
     }
+    if (BaseDeliveryBox* box = FurnitureBoxToPlace()) {
+      co_await PlaceFurniture(box);
+      continue;
+    }
     if (BaseDeliveryBox* box = NextBoxToWork()) {
       co_await FetchBox(box);
       continue;

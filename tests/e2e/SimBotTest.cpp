@@ -57,16 +57,22 @@ TEST(SimBotTest, ABotPlaysADayFromANewGameAndTheDayPassesItsChecks) {
   fs::remove_all(dir);
 }
 
-// With cash to spare, the day's order also brings a piece of furniture: its box waits at
-// the kerb (placing it is not the bot's yet), and the day's checks count it.
-TEST(SimBotTest, WithCashToSpareTheBotOrdersAPieceOfFurnitureToo) {
-  const fs::path dir = e2e::FreshFolder("bot-furniture");
+// A new game with $600 in hand.
+static fs::path RichStart(const std::string& name) {
+  const fs::path dir = e2e::FreshFolder(name);
   fs::create_directories(dir / "MobileStore");
   std::ofstream(dir / "MobileStore" / "StoreGlobalData.json")
       << R"({"fileName":"StoreGlobalData","playerCash":600.0,"playerEnergy":20,"isTutorialPlayed":false,)"
       << R"("storeDayCount":1,"storeLevel":1,"totalExperience":0,"expansionLevel":0,"lastStoreStatus":false,)"
       << R"("lastStoreDayTime":0.0,"totalDaysCount":0,"totalServedCustomers":0,"totalTrashedBoxes":0,)"
       << R"("totalEarnedCash":0.0,"totalSpentCash":0.0,"totalcashLosses":0.0})";
+  return dir;
+}
+
+// With cash to spare, the day's order also brings a piece of furniture: its box waits at
+// the kerb until the bot has time for it, and the day's checks count it.
+TEST(SimBotTest, WithCashToSpareTheBotOrdersAPieceOfFurnitureToo) {
+  const fs::path dir = RichStart("bot-furniture");
   int code = -1;
   const nlohmann::json r = e2e::RunSim(dir, "--bot --seconds 230", code);
   ASSERT_TRUE(r.is_object());
@@ -79,4 +85,30 @@ TEST(SimBotTest, WithCashToSpareTheBotOrdersAPieceOfFurnitureToo) {
   for (const auto& b : r["stock"]["boxes"]) furnitureBoxes += b["content"] == "Furniture";
   EXPECT_EQ(furnitureBoxes, 1) << r["stock"].dump();
   fs::remove_all(dir);
+  // Two whole days from the same start: the box that came on the first day is carried in
+  // the next morning, opened and the rack put down where it fits. The shop then has a
+  // second rack, the save keeps a record for no furniture box but those still lying about
+  // (a later order may bring another), and both days' checks, which count boxes and pieces
+  // together, pass.
+  const fs::path two = RichStart("bot-furniture-two");
+  const nlohmann::json next = e2e::RunSim(two, "--bot --days 2", code);
+  ASSERT_TRUE(next.is_object());
+  EXPECT_EQ(code, 0) << next["bot"].dump(2);
+  ASSERT_EQ(next["bot"]["days"].size(), 2u) << next["bot"].dump(2);
+  for (const auto& day : next["bot"]["days"]) EXPECT_EQ(day["checks"], "passed") << day.dump(2);
+  int racks = 0;
+  for (const auto& piece : next["stock"]["furniture"]) racks += piece["type"] == "Rack";
+  EXPECT_EQ(racks, 2) << next["stock"]["furniture"].dump();
+  EXPECT_TRUE(next["lifted"].is_null()) << next["lifted"].dump();
+  furnitureBoxes = 0;
+  for (const auto& b : next["stock"]["boxes"]) furnitureBoxes += b["content"] == "Furniture";
+  std::ifstream boxesFile(two / "MobileStore" / "DeliveredBoxes.json");
+  ASSERT_TRUE(boxesFile.good());
+  const nlohmann::json boxes = nlohmann::json::parse(boxesFile);
+  int furnitureRecords = 0;
+  for (const auto& b : boxes["deliveredBoxesList"]) furnitureRecords += b["isFurnitureBox"] == true;
+  EXPECT_EQ(furnitureRecords, furnitureBoxes) << boxes.dump();
+  const std::string check = std::string("'") + WS_SIM_PATH + "' check-save --data-dir '" + two.string() + "' > /dev/null";
+  EXPECT_EQ(std::system(check.c_str()), 0);
+  fs::remove_all(two);
 }
