@@ -93,7 +93,8 @@ std::vector<BotOrderLine> BotOrderPlan::Make(const StoreHandler& store, const Gl
 
 const FurnitureDataSO* BotOrderPlan::FurnitureToBuy(const StoreHandler& store, const GlobalLicenseSO& licences,
                                                     float cashLeft) {
-  if (BotStockCount::Of(store).furnitureBoxes > 0) return nullptr;
+  const BotStockCount count = BotStockCount::Of(store);
+  if (count.furnitureBoxes > 0 || static_cast<size_t>(count.furniturePieces) >= kMostPieces) return nullptr;
   const FurnitureDataSO* cheapest = nullptr;
   for (const auto& f : store.furnitureDataList)
     if (f && f->costPrice > 0 && Owned(licences, f->licenseType) && (!cheapest || f->costPrice < cheapest->costPrice))

@@ -28,6 +28,9 @@ class BotOrderPlan {
   static std::vector<BotOrderLine> Make(const StoreHandler& store, const GlobalLicenseSO& licences, float cash);
   // Cash a furniture purchase must leave for the next days' stock.
   static constexpr float kFurnitureReserve = 150;
+  // The most pieces the bot furnishes the shop with: the floor spots it tries take one
+  // piece beside the new game's two, and a piece it cannot put down would stay lifted.
+  static constexpr size_t kMostPieces = 3;
 
   // What the cart charges for the lines: the total rounded down to whole dollars.
   static float Charge(const std::vector<BotOrderLine>& lines, float furniture = 0);

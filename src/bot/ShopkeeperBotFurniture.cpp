@@ -96,8 +96,12 @@ engine::Routine ShopkeeperBot::TryPlaceAt(engine::Vector3 spot, engine::Vector3 
   if (Stopped() || !helper || !helper->IsPlaceable) co_return;
   engine::Ref<engine::Object> hud = object()->world()->Find("PlayerHud");
   co_await TapButton(BotScreen::FindButton(hud.get(), "PlaceButton"), "the place button");
-  co_await WaitFor([] { return Lifted() == nullptr; }, 2, "the piece is not put down");
-  if (!Stopped()) engine::Log::Info("shopkeeper bot: placed a piece of furniture");
+  // The place button settles the verdict afresh against the navigation mesh, and may still
+  // refuse a spot that would cut a route: then the next spot is tried.
+  co_await Pause(0.3);
+  if (Stopped()) co_return;
+  if (Lifted()) engine::Log::Info("shopkeeper bot: the place button refused the spot; trying elsewhere");
+  else engine::Log::Info("shopkeeper bot: placed a piece of furniture");
 }
 
 }  // namespace game

@@ -56,7 +56,8 @@ TEST_F(BotOrderPlanTest, ItSpendsNoMoreThanItCanSpareAndTheChargeIsTheCartsWhole
 }
 
 TEST_F(BotOrderPlanTest, APieceOfFurnitureOnceItCanBeAffordedAndOnlyOneAtATime) {
-  Open("stock_boxes");
+  Open("counter_customers");  // the new game's two pieces
+  ASSERT_EQ(store->furnitureInStore.size(), 2u);
   const GlobalLicenseSO& licences = *SharedGameData::Instance().license;
   // The cheapest piece of a free licence is the wooden rack, $120; $150 stays for stock.
   EXPECT_EQ(BotOrderPlan::FurnitureToBuy(*store, licences, 269.99f), nullptr);
@@ -66,6 +67,10 @@ TEST_F(BotOrderPlanTest, APieceOfFurnitureOnceItCanBeAffordedAndOnlyOneAtATime) 
   // A furniture box in the shop waits to be placed: no second one meanwhile.
   const FurnitureDataSO* rack = store->FindFurnitureData(FurnitureType::Rack);
   ASSERT_NE(store->SpawnFurnitureBox(*rack, {2, 0, -2}, engine::math::Identity()), nullptr);
+  EXPECT_EQ(BotOrderPlan::FurnitureToBuy(*store, licences, 10000), nullptr);
+  // A shop with three pieces standing is furnished as far as the bot goes.
+  Open("stocked_shop");
+  ASSERT_EQ(store->furnitureInStore.size(), BotOrderPlan::kMostPieces);
   EXPECT_EQ(BotOrderPlan::FurnitureToBuy(*store, licences, 10000), nullptr);
 }
 
