@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Outline.h"
+#include "store/HelperStringFloat.h"
 
 namespace game::store_parts {
 
@@ -53,12 +54,10 @@ void BuildCounterParts(engine::Object* counter) {
   if (!c) c = counter->AddComponent<CashOutManager>();
   // Up to eight goods in two rows in the middle of the counter view, beside the scanner.
   engine::Object* places = Group(counter, "ProductPlaces", {0, 0.97f, 0});
-  for (int i = 0; i < 8; ++i) {
-    std::string name = "P";  // appended, not "P" + ..., which GCC 12 warns about in Release builds
-    name += std::to_string(i);
-    c->productPosList.push_back(
-        Group(places, name, {0.2f - 0.22f * static_cast<float>(i / 4), 0, -0.45f + 0.17f * (i % 4)})->transform());
-  }
+  for (int i = 0; i < 8; ++i)
+    c->productPosList.push_back(Group(places, HelperStringFloat::Prefixed("P", std::to_string(i)),
+                                      {0.2f - 0.22f * static_cast<float>(i / 4), 0, -0.45f + 0.17f * (i % 4)})
+                                    ->transform());
   // Scanned goods hop over to the shopping bag at the till end.
   c->scanProductMoveOutPos = Group(counter, "ScanOut", {0, 1.1f, 1.15f})->transform();
   c->cardReaderPos = Group(counter, "CardReader", {-0.15f, 1.0f, 0.42f}, {0, 90, 0})->transform();
