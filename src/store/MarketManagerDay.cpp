@@ -72,8 +72,13 @@ void MarketManager::UpdateDayTextHeader() {
 void MarketManager::ShowDayObjective(const char* messageTerm) { ShowObjectiveTerms("Objective.AlertText", messageTerm, true); }
 
 void MarketManager::CheckTutorial() {
-  // Until the guided first day exists every store starts as one whose tutorial was played.
-  ShowDayObjective("StoreMsg.OpenTheStore");
+  // A scene without a guided first day starts every store as one whose tutorial was played.
+  const bool played = !storeGlobalData || storeGlobalData->isTutorialPlayed;
+  IStoreTutorial* tutorial = petStore ? FindPartner(world(), petStore->storeTutorial) : nullptr;
+  if (!played && tutorial)
+    tutorial->StartTutorial();
+  else
+    ShowDayObjective("StoreMsg.OpenTheStore");
   if (ICustomerSpawner* spawner = CustomerSpawner()) spawner->StartSpawning();
 }
 

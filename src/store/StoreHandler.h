@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "store/StorePartners.h"
 
 namespace game {
 
@@ -46,6 +47,8 @@ class StoreHandler : public engine::ComponentT<StoreHandler>, public IOrderingSt
   // Whether the shop is open to customers: the shop sign turns it (and the day's end
   // closes it through the sign); the customer spawner and the cart read it.
   bool isStoreOpen = false;
+  // The guided first day, when the scene has one (found in the scene when empty).
+  engine::Ref<IStoreTutorial> storeTutorial;
   engine::Ref<engine::Transform> playerSpawnPoint, storeEnterPoint;
   std::vector<engine::Ref<engine::Transform>> deliveryPointsList;
   std::vector<engine::Ref<BaseDeliveryBox>> spawnDeliveryBoxesList;

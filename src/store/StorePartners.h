@@ -90,6 +90,14 @@ class ICustomerSpawner {
   virtual void StartSpawning() = 0;
 };
 
+// The guided first day: the store's start check starts it in a store whose tutorial has
+// not been played yet.
+class IStoreTutorial {
+ public:
+  virtual ~IStoreTutorial() = default;
+  virtual void StartTutorial() = 0;
+};
+
 // The checkout counter: whether a customer stands at it.
 class ICounterQueue {
  public:

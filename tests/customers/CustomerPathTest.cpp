@@ -1,6 +1,8 @@
 // How customers get about: round the furniture to the counter, and into the shop once it opens.
 #include "customers/CustomerScene.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/platform/Localization.h"
+#include "store/StorePartners.h"
 
 namespace game::testing {
 namespace {
@@ -53,6 +55,35 @@ TEST_F(CustomerPathTest, AStockedStoreGetsCustomersOnceTheShopOpens) {
   ASSERT_TRUE(RunUntil(60 * 60, [&] { return spawner->CustomerWentToshopCount() > 0; }));
   EXPECT_TRUE(RunUntil(60 * 60, [&] { return InState({"CustomerPickProductState"}) != nullptr; }));
 }
+
+// Stands in for the guided first day: it records that the store's start check began it.
+class RecordingTutorial : public engine::ComponentT<RecordingTutorial>, public IStoreTutorial {
+ public:
+  int started = 0;
+  void StartTutorial() override { ++started; }
+};
+
+// The start sequence of a store whose scene has a guided first day, for a store that has
+// played it (true) and one that has not (false).
+class StartWithTutorialTest : public CustomerScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartWithTutorialTest, TheGuidedDayStartsOnlyInANewStoreAndCustomersComeEitherWay) {
+  const bool played = GetParam();
+  RecordingTutorial* tutorial = nullptr;
+  OpenShop("stocked_shop", [&] {
+    SharedGameData::Instance().storeGlobalData->isTutorialPlayed = played;
+    tutorial = world->CreateObject("Tutorial")->AddComponent<RecordingTutorial>();
+  });
+  EXPECT_EQ(tutorial->started, played ? 0 : 1);
+  StepSeconds(2);  // the objective panel slides in
+  const bool objectiveShown =
+      hub->objectiveDescriptionText->text == engine::Localization::Shared().Get("StoreMsg.OpenTheStore");
+  EXPECT_EQ(objectiveShown, played) << "the objective stands in for the guided day only once it was played";
+  store->isStoreOpen = true;
+  EXPECT_TRUE(RunUntil(60 * 60, [&] { return spawner->CustomerWentToshopCount() > 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedOrNot, StartWithTutorialTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace game::testing
