@@ -76,13 +76,9 @@ std::shared_ptr<DeliveryReq> DeliveryBuilder::BuildRequest(const std::shared_ptr
 }
 
 engine::Routine DeliveryBuilder::StartPendingDeliveries() {
-  pendingDBSOList.clear();
   auto& saved = pendingDeliveriesSO->pendingDeliveriesList;
   const size_t restored = saved.size();
-  for (const PendingDeliveryData& p : saved)
-    if (auto line = PendingDeliveryBook::FillPendingDBoxData(*catalogue, p.productType, p.furnitureType,
-                                                             p.deliveryDateTime, p.deliveryBoxCount))
-      pendingDBSOList.push_back(std::move(line));
+  pendingDBSOList = PendingDeliveryBook::RebuildLines(*catalogue, *pendingDeliveriesSO);
   co_await engine::Wait(0.1);
   // Only the lines read above leave the list: an order placed during the waits stays.
   saved.erase(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(std::min(restored, saved.size())));
