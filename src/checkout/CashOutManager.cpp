@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "customers/CustomerSpawner.h"
 #include "data/SharedGameData.h"
 #include "engine/core/World.h"
 #include "store/StoreHandler.h"
@@ -21,7 +22,7 @@ void CashOutManager::VisitRefs(engine::RefVisitor& v) {
   v(totalBillTextList)(recievedText)(changeCashText)(givenChangeText)(parentCash)(instantiatePoint)(billMovePoint);
   v(coinMovePoint)(oneCentCoin)(fiveCentCoin)(tenCentCoin)(twentyCentCoin)(fiftyCentCoin)(oneDollarBill);
   v(fiveDollarBill)(tenDollarBill)(twentyDollarBill)(fiftyDollarBill)(payWithCardTutorial)(payWithCashTutorial);
-  v(handIcon)(counterView)(scannedText);
+  v(handIcon)(counterView)(scannedText)(scannedFor_)(paidCustomer_);
   for (CurrencyData& c : currencyList) v(c.currencyObject);
 }
 
@@ -66,17 +67,38 @@ engine::Transform* CashOutManager::StandPoint(int32_t index) {
   return standPointsList[std::min(i, standPointsList.size() - 1)].get();
 }
 
+std::vector<CustomerStateManager*> CashOutManager::CustomersWithGoods() const {
+  std::vector<CustomerStateManager*> out;
+  auto add = [&](CustomerStateManager* c, bool queued) {
+    if (!c || c == paidCustomer_.get() || std::find(out.begin(), out.end(), c) != out.end()) return;
+    if (queued || !c->GoodsHeld().empty()) out.push_back(c);
+  };
+  for (const auto& c : customerList) add(c.get(), true);
+  if (const CustomerSpawner* spawner = CustomerSpawner::instance) {
+    for (const auto& c : spawner->createdCustomers) add(c.get(), false);
+    // Customers brought back at the start are in the shop but not of the pool.
+    for (const auto& c : spawner->wentoShopCustomerList) add(c.get(), false);
+  }
+  return out;
+}
+
+std::vector<Product_Type> CashOutManager::UnpaidGoods(const CustomerStateManager& customer) const {
+  std::vector<Product_Type> goods;
+  if (&customer == scannedFor_.get()) goods = scannedUnpaid_;
+  for (const BaseProduct* product : customer.GoodsHeld()) goods.push_back(product->productType);
+  return goods;
+}
+
 void CashOutManager::SaveCustomersData() {
   if (!counterCustomerDataSO) return;
   counterCustomerDataSO->counterCustomerList.clear();
-  for (const auto& ref : customerList) {
-    CustomerStateManager* customer = ref.get();
-    if (!customer) continue;
+  for (CustomerStateManager* customer : CustomersWithGoods()) {
     CounterCustomerInfo info;
     info.customerIdenty = customer->customerIdentity;
-    info.standIndex = customer->counterStandIndex;
-    for (const auto& product : customer->boughtProductsList)
-      if (product) info.productList.push_back(CounterCustomerProduct{product->productType});
+    // One not yet queued takes the next stand when it comes back.
+    const bool queued = std::any_of(customerList.begin(), customerList.end(), [&](const auto& c) { return c.get() == customer; });
+    info.standIndex = queued ? customer->counterStandIndex : static_cast<int32_t>(counterCustomerDataSO->counterCustomerList.size());
+    for (Product_Type type : UnpaidGoods(*customer)) info.productList.push_back(CounterCustomerProduct{type});
     counterCustomerDataSO->counterCustomerList.push_back(std::move(info));
   }
   if (StoreHandler* store = StoreHandler::Current(object()->world()))

@@ -123,8 +123,17 @@ class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounte
   // The stand point of that index, or none when the counter has no stands. A queue longer
   // than the stands goes on behind the last one, a stand's length apart.
   engine::Transform* StandPoint(int32_t index);
-  // Writes the queue, in order, to the counter-customer file.
+  // Writes the counter-customer file: the queue in order, then every other customer
+  // holding goods it has not paid for (still shopping, a product on its way from the shelf
+  // to its hand, or walking to the queue), each with all its unpaid goods, the ones
+  // already scanned into a running bill included. A customer whose bill is booked is left
+  // out. Called whenever goods change hands, so that a restart brings every unpaid
+  // product back exactly once: the shelves no longer hold it, the customer does.
   void SaveCustomersData();
+  // The customers SaveCustomersData writes, in its order.
+  std::vector<CustomerStateManager*> CustomersWithGoods() const;
+  // What the customer would pay for if it paid now, as product kinds.
+  std::vector<Product_Type> UnpaidGoods(const CustomerStateManager& customer) const;
   bool HasCustomerAtCounter() const override;
   // Takes a customer out of the queue (it left or was destroyed) without touching the rest.
   void RemoveFromQueue(CustomerStateManager* customer);
@@ -231,6 +240,11 @@ class CashOutManager : public engine::ComponentT<CashOutManager>, public ICounte
   bool billSuccessRunning_ = false;
   int scannedCount_ = 0;
   int billsPaid_ = 0;
+  // The goods scanned into the running bill, and whose they are, until the bill is booked.
+  std::vector<Product_Type> scannedUnpaid_;
+  engine::Ref<CustomerStateManager> scannedFor_;
+  // The customer whose bill is booked, until it has left the queue.
+  engine::Ref<CustomerStateManager> paidCustomer_;
   float pendingExtra_ = 0;
   engine::TweenHandle givenTextTween_;
 };

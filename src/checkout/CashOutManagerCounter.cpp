@@ -286,6 +286,9 @@ void CashOutManager::OnProductScan(BaseProduct* product) {
   auto it = std::find(scanProductsList.begin(), scanProductsList.end(), product);
   if (it == scanProductsList.end()) return;  // not on this counter, or scanned already
   scanProductsList.erase(it);
+  if (scannedFor_ != currentCustomer) scannedUnpaid_.clear();
+  scannedFor_ = currentCustomer;
+  scannedUnpaid_.push_back(product->productType);
   totalBillAmount += product->currentPrice;
   ++scannedCount_;
   product->MoveOnScan(scanProductMoveOutPos.get());

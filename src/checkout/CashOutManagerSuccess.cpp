@@ -71,6 +71,12 @@ void CashOutManager::BookBill() {
       hub->saveWriter.SaveStoreGlobalData(*hub->storeGlobalData);
     }
   }
+  // Paid for: the customer leaves the saved queue with the takings booked, not seconds
+  // later when it turns to go, or a restart in between would bring it back to pay again.
+  paidCustomer_ = currentCustomer;
+  scannedUnpaid_.clear();
+  scannedFor_ = nullptr;
+  SaveCustomersData();
   integerChangeValue = 0;
   totalBillAmount = 0;
   scannedCount_ = 0;
@@ -109,6 +115,7 @@ engine::Routine CashOutManager::BillSuccessRoutine() {
 
   if (leaving) RemoveFromQueue(leaving.get());
   currentCustomer = nullptr;
+  paidCustomer_ = nullptr;
   ResetData();
   billSuccessRunning_ = false;
   co_await engine::Wait(0.25f);

@@ -1,5 +1,6 @@
 #include "customers/CustomerPickProductState.h"
 
+#include "checkout/CashOutManager.h"
 #include "customers/CustomerStateManager.h"
 #include "engine/tween/Tweens.h"
 
@@ -46,6 +47,8 @@ void CustomerPickProductState::EnterState(CustomerStateManager& manager) {
     return;
   }
   manager.currentProduct = product;
+  // Off the shelf (the shelf's record is written): from now on the customer's record holds it.
+  if (CashOutManager* counter = manager.cashOutManager.get()) counter->SaveCustomersData();
   manager.showShoppingBag = true;
   engine::Transform* self = manager.transform();
   engine::Tweens::Rotate(self, FacingYaw(self->position(), product->transform()->position(), self->rotation()),

@@ -1,5 +1,7 @@
 #include "customers/CustomerStateManager.h"
 
+#include <algorithm>
+
 #include "app/AudioManager.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshWorld.h"
@@ -231,6 +233,15 @@ void CustomerStateManager::DestroyBoughtProducts() {
   for (const auto& product : boughtProductsList)
     if (product) object()->world()->Destroy(product->object());
   boughtProductsList.clear();
+}
+
+std::vector<BaseProduct*> CustomerStateManager::GoodsHeld() const {
+  std::vector<BaseProduct*> goods;
+  for (const auto& product : boughtProductsList)
+    if (product) goods.push_back(product.get());
+  if (BaseProduct* picking = currentProduct.get(); picking && std::find(goods.begin(), goods.end(), picking) == goods.end())
+    goods.push_back(picking);
+  return goods;
 }
 
 void CustomerStateManager::RenderersStatus(bool shown) {

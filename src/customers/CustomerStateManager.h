@@ -168,6 +168,9 @@ class CustomerStateManager : public engine::ComponentT<CustomerStateManager> {
   void PlayFreeMoneySfx();
   void PlayThankyouSfx();
   void DestroyBoughtProducts();
+  // The goods it holds and has not paid for: its basket and the product on its way from
+  // the shelf to its hand.
+  std::vector<BaseProduct*> GoodsHeld() const;
   // Shows or hides the body.
   void RenderersStatus(bool shown);
 
