@@ -26,7 +26,9 @@ void CountBox(BaseDeliveryBox& box, BotStockCount& count) {
   if (next) count.boxes[next->productType] += static_cast<int>(box.itemsList.size());
 }
 
-// What customers hold in their baskets, and what lies on the counter being scanned.
+// What customers hold (in their baskets, or on its way from the shelf to the hand), and
+// what lies on the counter being scanned. Customers brought back at the start of the game
+// are not of the spawner's pool: they are found in the shop and in the queue.
 void CountCustomers(BotStockCount& count) {
   const CustomerSpawner* spawner = CustomerSpawner::instance;
   if (!spawner) return;
@@ -34,11 +36,17 @@ void CountCustomers(BotStockCount& count) {
   auto add = [&](const BaseProduct* p) {
     if (p && seen.insert(p).second) ++count.customers[p->productType];
   };
-  for (const auto& c : spawner->createdCustomers)
-    if (c)
-      for (const auto& p : c->boughtProductsList) add(p.get());
-  if (const CashOutManager* counter = spawner->cashOutManager.get())
+  auto addGoods = [&](const std::vector<engine::Ref<CustomerStateManager>>& customers) {
+    for (const auto& c : customers)
+      if (c)
+        for (const BaseProduct* p : c->GoodsHeld()) add(p);
+  };
+  addGoods(spawner->createdCustomers);
+  addGoods(spawner->wentoShopCustomerList);
+  if (const CashOutManager* counter = spawner->cashOutManager.get()) {
+    addGoods(counter->customerList);
     for (const auto& p : counter->scanProductsList) add(p.get());
+  }
 }
 
 }  // namespace
