@@ -92,12 +92,14 @@ std::vector<Product_Type> CashOutManager::UnpaidGoods(const CustomerStateManager
 void CashOutManager::SaveCustomersData() {
   if (!counterCustomerDataSO) return;
   counterCustomerDataSO->counterCustomerList.clear();
+  int32_t nextStand = 0;
   for (CustomerStateManager* customer : CustomersWithGoods()) {
     CounterCustomerInfo info;
     info.customerIdenty = customer->customerIdentity;
-    // One not yet queued takes the next stand when it comes back.
+    // One not yet queued takes the stand behind the queue when it comes back.
     const bool queued = std::any_of(customerList.begin(), customerList.end(), [&](const auto& c) { return c.get() == customer; });
-    info.standIndex = queued ? customer->counterStandIndex : static_cast<int32_t>(counterCustomerDataSO->counterCustomerList.size());
+    info.standIndex = queued ? customer->counterStandIndex : nextStand;
+    nextStand = std::max(nextStand, info.standIndex + 1);
     for (Product_Type type : UnpaidGoods(*customer)) info.productList.push_back(CounterCustomerProduct{type});
     counterCustomerDataSO->counterCustomerList.push_back(std::move(info));
   }
