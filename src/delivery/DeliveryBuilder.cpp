@@ -76,9 +76,13 @@ std::shared_ptr<DeliveryReq> DeliveryBuilder::BuildRequest(const std::shared_ptr
 }
 
 engine::Routine DeliveryBuilder::StartPendingDeliveries() {
+  pendingDBSOList.clear();
   auto& saved = pendingDeliveriesSO->pendingDeliveriesList;
   const size_t restored = saved.size();
-  pendingDBSOList = PendingDeliveryBook::RebuildLines(*catalogue, *pendingDeliveriesSO);
+  for (const PendingDeliveryData& p : saved)
+    if (auto line = PendingDeliveryBook::FillPendingDBoxData(*catalogue, p.productType, p.furnitureType,
+                                                             p.deliveryDateTime, p.deliveryBoxCount))
+      pendingDBSOList.push_back(std::move(line));
   co_await engine::Wait(0.1);
   // Only the lines read above leave the list: an order placed during the waits stays.
   saved.erase(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(std::min(restored, saved.size())));

@@ -37,8 +37,7 @@ std::shared_ptr<DeliveryBoxDataSO> PendingDeliveryBook::FillPendingDBoxData(cons
                                                                             Product_Type productType,
                                                                             FurnitureType furnitureType,
                                                                             const std::string& dateTime,
-                                                                            int boxCount,
-                                                                            std::optional<engine::DateTime> after) {
+                                                                            int boxCount) {
   auto line = std::make_shared<DeliveryBoxDataSO>();
   if (productType != Product_Type::None) {
     for (const auto& p : catalogue.productDataList)
@@ -71,27 +70,9 @@ std::shared_ptr<DeliveryBoxDataSO> PendingDeliveryBook::FillPendingDBoxData(cons
   }
   line->boxCount = boxCount;
   const auto due = DeliveryDueTime::Parse(dateTime);
-  const double left = due ? due->SecondsSince(after.value_or(engine::WallClock::Now())) : 0.0;
+  const double left = due ? due->SecondsSince(engine::WallClock::Now()) : 0.0;
   line->deliveryTime = left > 0 ? static_cast<float>(left) : 0.0f;
   return line;
-}
-
-std::vector<std::shared_ptr<DeliveryBoxDataSO>> PendingDeliveryBook::RebuildLines(const GameCatalogue& catalogue,
-                                                                                  const PendingDeliveriesSO& record) {
-  std::vector<std::shared_ptr<DeliveryBoxDataSO>> lines;
-  // The schedule delivers the lines one after the other, each counting down its own time
-  // once the one before has come: so each waits from its predecessor's due time. Counted
-  // from now instead, every restart would push each line back by the time of all the
-  // lines before it, and a delivery behind a few others would move away for good.
-  engine::DateTime from = engine::WallClock::Now();
-  for (const PendingDeliveryData& p : record.pendingDeliveriesList) {
-    auto line = FillPendingDBoxData(catalogue, p.productType, p.furnitureType, p.deliveryDateTime,
-                                    p.deliveryBoxCount, from);
-    if (!line) continue;
-    if (const auto due = DeliveryDueTime::Parse(p.deliveryDateTime); due && *due > from) from = *due;
-    lines.push_back(std::move(line));
-  }
-  return lines;
 }
 
 }  // namespace game

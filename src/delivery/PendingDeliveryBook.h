@@ -2,7 +2,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "data/DeliveryBoxDataSO.h"
 #include "data/FurnitureType.h"
@@ -17,10 +16,7 @@ class GameCatalogue;
 // The pending-delivery record's arithmetic: every ordered line is due its own delivery
 // time after the line before it (or after now, for the first), since the lines arrive one
 // after the other; and a saved line is rebuilt into an order line with the seconds it
-// still has to wait after the line before it arrives. "Now" is the wall clock.
-//
-// Rebuilding the saved lines and chaining them again gives back the due times as saved:
-// a restart never moves a delivery later, however often the game is restarted.
+// still has to wait. "Now" is the wall clock.
 class PendingDeliveryBook {
  public:
   // Appends the line to the record, due `deliveryTime` seconds after the last line's due
@@ -29,19 +25,12 @@ class PendingDeliveryBook {
 
   // An order line for a saved pending line: the product or furniture of the catalogue,
   // the items per box and the skip price the ordering screen would give it, and the
-  // seconds from `after` (now when not given) until `dateTime`, 0 when that has passed or
-  // cannot be read. Null when the catalogue has neither the product nor the furniture piece.
+  // seconds from now until `dateTime` (0 when that has passed or cannot be read). Null
+  // when the catalogue has neither the product nor the furniture piece.
   static std::shared_ptr<DeliveryBoxDataSO> FillPendingDBoxData(const GameCatalogue& catalogue,
                                                                 Product_Type productType,
                                                                 FurnitureType furnitureType,
-                                                                const std::string& dateTime, int boxCount,
-                                                                std::optional<engine::DateTime> after = {});
-
-  // Order lines for the saved pending lines, in order, each waiting from the due time of
-  // the line before it (from now for the first, and from now for any line whose
-  // predecessor is already due). Lines the catalogue no longer knows are left out.
-  static std::vector<std::shared_ptr<DeliveryBoxDataSO>> RebuildLines(const GameCatalogue& catalogue,
-                                                                      const PendingDeliveriesSO& record);
+                                                                const std::string& dateTime, int boxCount);
 
   // The due time of the record's last line, when there is one that reads.
   static std::optional<engine::DateTime> LastDueTime(const PendingDeliveriesSO& record);
