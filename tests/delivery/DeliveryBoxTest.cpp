@@ -6,6 +6,7 @@
 #include "delivery/ItemsDeliveryBox.h"
 #include "engine/platform/Localization.h"
 #include "store/StockProgress.h"
+#include "store/StoreAlerts.h"
 #include "store/StockScene.h"
 
 using namespace game;
@@ -76,6 +77,25 @@ TEST_F(DeliveryBoxTest, ABoxThatStillHoldsSomethingStaysByTheBin) {
   EXPECT_TRUE(ref);
   EXPECT_TRUE(RecordOf(box));
   EXPECT_EQ(experience, 0);
+}
+
+// A furniture box still holds the piece the player paid for: used at the bin, it is neither
+// thrown nor binned; it stays in the hands, ready to be opened, and the banner says so.
+TEST_F(DeliveryBoxTest, AFurnitureBoxStaysInTheHandsAtTheBin) {
+  const FurnitureDataSO* rack = store->FindFurnitureData(FurnitureType::Rack);
+  ASSERT_TRUE(rack);
+  BaseDeliveryBox* box = store->SpawnFurnitureBox(*rack, {-2.2f, 0.3f, -1.4f}, engine::math::Identity());
+  Step(60);
+  engine::Ref<engine::Object> ref = box->object();
+  Bin(box);
+  EXPECT_EQ(hub->alertMessageText->text, engine::Localization::Shared().Get(StoreAlerts::kKeepFurnitureBox));
+  EXPECT_EQ(hub->alertMessageText->color, engine::Color::Red());
+  StepSeconds(2.0);
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(inventory->_currentBox.get(), ref.get());
+  EXPECT_TRUE(RecordOf(box));
+  EXPECT_EQ(experience, 0);
+  EXPECT_EQ(bin->discardedCount, 0);
 }
 
 TEST_F(DeliveryBoxTest, AThrownBoxIsSavedWhereItLiesThreeSecondsLater) {
