@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AudioManager.h"
+#include "customers/QueueDetour.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/platform/Log.h"
@@ -22,6 +23,10 @@ constexpr float kExactLeg = 0.05f;
 constexpr float kReplanShift = 0.05f;
 // How far from the mesh a destination may lie and still be walked to.
 constexpr float kSampleReach = 1.5f;
+// Near enough to the point past the waiting line's end to head for the target itself.
+constexpr float kDetourReached = 0.35f;
+// How often a walker heading straight for its target looks for a line formed across its way.
+constexpr float kDetourCheckSeconds = 0.5f;
 // A destination further than this from the mesh is under something (furniture on a stand):
 // reaching the nearest point of the mesh is not reaching it.
 constexpr float kCoveredDestination = 0.25f;
@@ -300,8 +305,11 @@ CustomerStateManager::Leg CustomerStateManager::WalkAlongPath(const engine::Vect
     if (object()->world()->System<engine::NavMeshWorld>().SamplePosition(target, kSampleReach, hit)) legReach_ = hit.position;
     agent->stoppingDistance = exact ? 0.0f : arriveDistance;
     planned = agent->SetDestination(target);
+    if (planned) PlanLeg(target);
     watchdog.Begin(Flat(transform()->position(), legReach_));
     legPlanned_ = true;
+  } else {
+    FollowDetour(target);
   }
   const float dist = Flat(transform()->position(), legReach_);
   const bool covered = Flat(legReach_, target) > kCoveredDestination;
@@ -318,7 +326,7 @@ CustomerStateManager::Leg CustomerStateManager::WalkAlongPath(const engine::Vect
     case CustomerWatchdog::Verdict::Fine: return Leg::Walking;
     case CustomerWatchdog::Verdict::Replan:
       agent->ResetPath();
-      agent->SetDestination(target);
+      if (agent->SetDestination(target)) PlanLeg(target);
       return Leg::Walking;
     case CustomerWatchdog::Verdict::GiveUp: break;
   }
@@ -328,8 +336,40 @@ CustomerStateManager::Leg CustomerStateManager::WalkAlongPath(const engine::Vect
   return Leg::GaveUp;
 }
 
+// The agent has just been sent to `target`: when its path runs across the counter's waiting
+// line, it goes to a point past the line's end first.
+void CustomerStateManager::PlanLeg(const engine::Vector3& target) {
+  detour_.reset();
+  detourCheck_ = 0;
+  engine::NavMeshAgent* agent = navMeshAgent.get();
+  CashOutManager* counter = cashOutManager.get();
+  if (!agent || !counter) return;
+  detour_ = QueueDetour::Around(*counter, *this, agent->path(), object()->world()->System<engine::NavMeshWorld>());
+  if (detour_ && !agent->SetDestination(*detour_)) {
+    detour_.reset();
+    agent->SetDestination(target);
+  }
+}
+
+// On the way round the line: on to the target once past its end. Walking straight on, the
+// path is looked at again now and then, since a line may form across it on the way.
+void CustomerStateManager::FollowDetour(const engine::Vector3& target) {
+  engine::NavMeshAgent* agent = navMeshAgent.get();
+  if (!agent) return;
+  if (detour_) {
+    if (Flat(transform()->position(), *detour_) > std::max(kDetourReached, agent->stoppingDistance + 0.1f)) return;
+    detour_.reset();
+    agent->SetDestination(target);
+    return;
+  }
+  detourCheck_ += DeltaTime();
+  if (detourCheck_ < kDetourCheckSeconds) return;
+  PlanLeg(target);
+}
+
 void CustomerStateManager::StopPathWalk() {
   legPlanned_ = false;
+  detour_.reset();
   engine::NavMeshAgent* agent = navMeshAgent.get();
   if (!agent || !agent->enabled()) return;
   agent->ResetPath();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,11 @@ class CustomerStateManager : public engine::ComponentT<CustomerStateManager> {
   engine::Vector3 legTarget_{0, 0, 0};
   engine::Vector3 legReach_{0, 0, 0};
   bool legPlanned_ = false;
+  // A leg across the counter's waiting line goes round its end first (QueueDetour).
+  void PlanLeg(const engine::Vector3& target);
+  void FollowDetour(const engine::Vector3& target);
+  std::optional<engine::Vector3> detour_;
+  float detourCheck_ = 0;
 };
 
 }  // namespace game

@@ -121,5 +121,59 @@ TEST_F(CashOutManagerQueueTest, QueuedCustomersStandStillInTheirPlacesWhileOther
   EXPECT_LT(glm::distance(walker->transform()->position(), across->position()), 0.5f) << "it got round the line";
 }
 
+
+// A walker whose way runs straight across the line, through a gap between two waiting
+// customers too narrow for it, goes round the line at once instead of wedging in the gap.
+TEST_F(CashOutManagerQueueTest, AWalkerAcrossTheLineGoesRoundItWithoutWedgingInAGap) {
+  std::vector<CustomerStateManager*> queue;
+  for (int i = 0; i < 4; ++i) {
+    queue.push_back(Arriving(i, Product_Type::DP_3));
+    Step(1);
+  }
+  ASSERT_TRUE(RunUntil(60 * 30, [&] { return AllQueued(queue); }));
+  const float lineZ = counter->StandPoint(0)->position().z;
+  struct Case {
+    const char* what;
+    int gap;      // between stands gap and gap + 1
+    float side;   // the side of the line the walker starts on
+  };
+  const Case cases[] = {
+      {"between the first two, from the door's side", 0, -1}, {"between the middle two, from the door's side", 1, -1},
+      {"between the last two, from the back", 2, 1},          {"between the middle two, from the back", 1, 1},
+  };
+  engine::Transform* across = world->CreateObject("Across")->transform();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float x = (counter->StandPoint(c.gap)->position().x + counter->StandPoint(c.gap + 1)->position().x) / 2;
+    CustomerStateManager* walker = MakeCustomer(4);
+    Place(walker, {x, 0, lineZ + 1.6f * c.side});
+    across->SetPosition({x, 0, lineZ - 1.6f * c.side});
+    walker->goToDestinationState.destinationPoint = across;
+    walker->customerIdleWaitState.waitTime = 1000;  // and stays there
+    walker->goToDestinationState.exitState = &walker->customerIdleWaitState;
+    walker->ChangeState(walker->goToDestinationState);
+    // Never two seconds without getting on, and there well before the watchdog would look.
+    constexpr int kWindow = 120;
+    std::vector<engine::Vector3> trail;
+    bool there = false;
+    for (int f = 0; f < 60 * 14 && !there; ++f) {
+      Step(1);
+      trail.push_back(walker->transform()->position());
+      there = walker->currentState == &walker->customerIdleWaitState;
+      if (trail.size() > kWindow && !there) {
+        ASSERT_GT(glm::distance(trail.back(), trail[trail.size() - 1 - kWindow]), 0.3f)
+            << "wedged at (" << trail.back().x << ", " << trail.back().z << ") at frame " << f;
+      }
+      for (int i = 0; i < 4; ++i)
+        ASSERT_LT(glm::distance(queue[i]->transform()->position(), counter->StandPoint(i)->position()), 0.02f)
+            << "customer " << i << " pushed at frame " << f;
+    }
+    EXPECT_TRUE(there) << "still on its way at (" << trail.back().x << ", " << trail.back().z << ")";
+    EXPECT_EQ(walker->watchdog.lastIntervention, "");
+    world->Destroy(walker->object());
+    Step(1);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
