@@ -32,10 +32,10 @@ const std::vector<PanelCase> kCases = {
      {"at 4.6 press Cancel", "at 4.7 release Cancel", "at 4.8 press Cancel", "at 4.9 release Cancel"},
      {"PausePanel"}, true},
     {"the pause menu's resume button plays on", "--width 1280 --height 720",
-     {"at 4.6 tap 753 433", "at 4.8 tap 1190 87", "at 5.0 tap 640 270"}, {}, false},
+     {"at 4.6 tap 753 433", "at 4.8 tap 1237 43", "at 5.0 tap 640 270"}, {}, false},
     {"the pause menu's settings button opens the settings over it", "--width 1280 --height 720",
-     {"at 4.6 tap 753 433", "at 4.8 tap 1190 87", "at 5.0 tap 640 363"}, {"PausePanel", "SettingPanel"}, true},
-    {"the pause button pauses", "--width 1280 --height 720", {"at 4.6 tap 753 433", "at 4.8 tap 1190 87"},
+     {"at 4.6 tap 753 433", "at 4.8 tap 1237 43", "at 5.0 tap 640 363"}, {"PausePanel", "SettingPanel"}, true},
+    {"the pause button pauses", "--width 1280 --height 720", {"at 4.6 tap 753 433", "at 4.8 tap 1237 43"},
      {"PausePanel"}, true},
 };
 

@@ -4,6 +4,7 @@
 #include "app/AdsOnOff.h"
 #include "app/AdvertCard.h"
 #include "app/LocalAdNetwork.h"
+#include "content/hud/HudBand.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -23,7 +24,7 @@ using engine::ui::UIBuilder;
 
 // Under the player's aim and the store's panels (5 and 10), over the menu screens (0).
 constexpr int kBannerOrder = 4;
-// Over the store's panels: shown with them, in the top band.
+// Over the store's panels: shown with them, at the left edge beside them.
 constexpr int kBigBannerOrder = 11;
 // Over everything, touch controls included.
 constexpr int kCardOrder = 50;
@@ -68,8 +69,10 @@ void BuildBanners(engine::World& world, AdvertCard& card) {
   strip->SetActive(false);
   card.smallBanner = strip;
 
+  // At the left edge under the HUD's top band: beside the panels it shows with (which sit in
+  // the middle), over neither the wallet nor the day header, and above the touch joystick.
   Object* box = AdBox(LastingCanvas(world, "AdvertBigBanner", kBigBannerOrder), "BigBanner",
-                      RectSpec::At({0.5f, 1}, {0, -10}, {300, 250}))->object();
+                      RectSpec::At({0, 1}, {12, -hud::kTopBand}, {300, 250}))->object();
   Passive(menu::TermLabel(box, "Tag", RectSpec::TopBand(10, 40, 60), "Ad.Title", 26, Color::White()));
   Passive(menu::TermLabel(box, "Text", RectSpec::Fill(30), "Ad.Sample", 34, Color::White()));
   CloseButton(box, 54, card, &AdvertCard::CloseBigBanner);

@@ -8,6 +8,7 @@
 #include "content/computer/ComputerCards.h"
 #include "content/computer/ComputerCart.h"
 #include "content/computer/ComputerStyle.h"
+#include "content/hud/HudBand.h"
 #include "data/SharedGameData.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -180,11 +181,12 @@ Object* LicensesPage(Object* window, UIManager& ui) {
 Object* BuildComputerScreen(Object* canvas, MarketManager& hub, UIManager& ui, LicenseHandler& licenses) {
   computer::RegisterComputerSprites();
   RegisterCatalogueIcons(SharedGameData::Instance().catalogue);
-  // The wallet stays in sight above the window.
+  // The HUD's top band (the wallet, the day and the pause button) stays in sight above the window.
   engine::ui::Image* layer = UIBuilder::Panel(canvas, "OrderingScreen", RectSpec::Fill(), menu::Palette::Dim());
   layer->object()->SetActive(false);
   engine::ui::Image* window = UIBuilder::Panel(
-      layer->object(), "Window", RectSpec{{0, 0}, {1, 1}, {0.5f, 0}, {0, 24}, {-48, -24 - 130}}, Style::Window(), 30);
+      layer->object(), "Window", RectSpec{{0, 0}, {1, 1}, {0.5f, 0}, {0, 24}, {-48, -24 - hud::kTopBand}},
+      Style::Window(), 30);
   window->borderColor = Style::Teal();
   window->borderWidth = 5;
   Object* w = window->object();

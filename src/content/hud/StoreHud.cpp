@@ -8,12 +8,14 @@
 #include "content/hud/DeliveryHud.h"
 #include "content/hud/CounterHud.h"
 #include "content/hud/DayHud.h"
+#include "content/hud/HudBand.h"
 #include "content/hud/HudBind.h"
 #include "content/hud/PricePanel.h"
 #include "content/menu/MenuWidgets.h"
 #include "checkout/CashOutManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,7 @@
 #include "progression/LicenseHandler.h"
 #include "store/MarketManager.h"
 #include "store/PointerPanel.h"
+#include "store/StoreScreenLayout.h"
 #include "store/UIManager.h"
 
 namespace game {
@@ -46,7 +49,8 @@ using hud::Call;
 
 // The cash and energy displays at the top left, with the fly-in texts and their markers.
 void BuildWallet(Object* canvas, MarketManager& hub) {
-  Object* bar = UIBuilder::Panel(canvas, "Wallet", RectSpec::At({0, 1}, {30, -30}, {560, 90}), Bar(), 45)->object();
+  Object* bar =
+      UIBuilder::Panel(canvas, "Wallet", RectSpec::At({0, 1}, {30, -30}, {hud::kWalletEnd - 30, 90}), Bar(), 45)->object();
   UIBuilder::Panel(bar, "CashIcon", RectSpec::At({0, 0.5f}, {18, 0}, {56, 56}), {0.35f, 0.8f, 0.35f, 1}, 28);
   hub.coinsText = UIBuilder::Label(bar, "CoinsText", RectSpec::At({0, 0.5f}, {86, 0}, {240, 70}), "$0.00", 40,
                                    Color::White(), TextAlignment::Left());
@@ -79,15 +83,20 @@ void BuildWallet(Object* canvas, MarketManager& hub) {
   hub.energyAnimText = flyIn("EnergyAnimText", {440, -300});
 }
 
-void BuildAlertBanner(Object* canvas, MarketManager& hub) {
-  engine::ui::Image* banner =
-      UIBuilder::Panel(canvas, "AlertMessage", RectSpec::At({0.5f, 1}, {0, -150}, {900, 90}), {0, 0, 0, 0.7f}, 45);
+// The banner's place in open play is under the day header, clear of the day-end button
+// below it; over the work screens it moves up into the top band (StoreScreenLayout).
+void BuildAlertBanner(Object* canvas, MarketManager& hub, StoreScreenLayout& layout) {
+  layout.alertInPlay = RectSpec::At({0.5f, 1}, {0, -120}, {900, 90});
+  layout.alertOverScreens = hud::BandMiddle(90);
+  // Opaque: over the day header, the header's texts must not show through.
+  engine::ui::Image* banner = UIBuilder::Panel(canvas, "AlertMessage", layout.alertInPlay, {0.1f, 0.1f, 0.12f, 1}, 45);
   banner->raycastTarget = false;
   banner->transform()->SetLocalScale({0, 0, 0});
   hub.alertMessage = banner->object();
   hub.alertMessageText = UIBuilder::Label(banner->object(), "AlertText", RectSpec::Fill(12), "", 38);
   hub.alertMessageText->enableAutoSizing = true;
   hub.alertMessageText->fontSizeMax = 38;
+  layout.alertBanner = banner->rectTransform();
 }
 
 // The objective panel slides in from the left edge: its start place is off screen. The
@@ -101,6 +110,7 @@ void BuildObjectivePanel(Object* canvas, MarketManager& hub) {
                                                                                   {520, 170}), Bar(), 24);
   card->raycastTarget = false;
   hub.objectivePanel = root;
+  root->AddComponent<engine::ui::CanvasGroup>();  // faded by StoreScreenLayout over the work screens
   hub.objectiveRect = card->rectTransform();
   hub.objPanelStartLocalPos = tucked;
   hub.objPanelEndLocalPos = shown;
@@ -202,11 +212,16 @@ MarketManager* AddStoreHub(engine::World& world) {
   BuildBoxContentPanel(canvas, *hub);
   BuildPauseButton(canvas, *hub);
   BuildDayHud(canvas, *hub);
-  if (auto* counter = world.FindObjectOfType<CashOutManager>(true)) BuildCounterHud(canvas, *hub, *counter);
+  auto* counter = world.FindObjectOfType<CashOutManager>(true);
+  if (counter) BuildCounterHud(canvas, *hub, *counter);
   BuildPricePanel(canvas, *hub);  // under the low-energy panel its refusal opens
   BuildPanels(canvas, *hub, *ui);
   BuildRateUsPanel(canvas);
-  BuildAlertBanner(canvas, *hub);  // over the panels: their refusals show on top
+  auto* layout = holder->AddComponent<StoreScreenLayout>();
+  layout->objectiveGroup = hub->objectivePanel->GetComponent<engine::ui::CanvasGroup>();
+  layout->workScreens = {ui->storeParent};
+  if (counter) layout->workScreens.push_back(counter->counterView);
+  BuildAlertBanner(canvas, *hub, *layout);  // over the panels: their refusals show on top
   engine::ui::Image* cover = UIBuilder::Panel(canvas, "BlackCover", RectSpec::Fill(), Color::Black());
   cover->raycastTarget = false;
   hub->blackCoverPanel = cover;

@@ -2,6 +2,7 @@
 
 #include "app/GameSettingHandler.h"
 #include "app/SceneFlow.h"
+#include "content/hud/HudBand.h"
 #include "content/hud/SettingsPanel.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/World.h"
@@ -32,7 +33,7 @@ void BindHub(engine::ui::Button* button, MarketManager& hub, void (MarketManager
 }  // namespace
 
 void BuildPauseButton(engine::Object* canvas, MarketManager& hub) {
-  engine::ui::Button* pause = UIBuilder::IconButton(canvas, "PauseButton", RectSpec::At({1, 1}, {-80, -75}, {110, 110}),
+  engine::ui::Button* pause = UIBuilder::IconButton(canvas, "PauseButton", hud::PauseButtonPlace(),
                                                     "icon_pause", engine::Color::White(), {0.09f, 0.36f, 0.38f, 0.92f});
   BindHub(pause, hub, &MarketManager::OnClickPause);
 }
