@@ -81,10 +81,33 @@ bool KeyBindingSettings::Rebind(std::string_view action, std::string_view key) {
     if (otherKey == k && other != action) otherKey = old;
   keys.find(action)->second = k;
   Save(keys);
+  onChanged().Invoke();
   return true;
 }
 
-void KeyBindingSettings::ResetToDefaults() { engine::PlayerPrefs::DeleteKey(kPrefKey); }
+void KeyBindingSettings::ResetToDefaults() {
+  engine::PlayerPrefs::DeleteKey(kPrefKey);
+  onChanged().Invoke();
+}
+
+engine::Event<>& KeyBindingSettings::onChanged() {
+  static engine::Event<> changed;
+  return changed;
+}
+
+std::string KeyBindingSettings::ShownKey(std::string_view action) { return DisplayName(KeyOf(action)); }
+
+std::string KeyBindingSettings::ShownWalkKeys() {
+  std::vector<std::string> names;
+  bool letters = true;
+  for (const char* action : {"MoveForward", "MoveLeft", "MoveBack", "MoveRight"}) {
+    names.push_back(ShownKey(action));
+    letters = letters && names.back().size() == 1;
+  }
+  std::string shown;
+  for (const std::string& name : names) shown += (shown.empty() || letters ? "" : "/") + name;
+  return shown;
+}
 
 engine::InputBindings KeyBindingSettings::Bindings() {
   const Keys keys = Current();

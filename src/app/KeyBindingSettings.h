@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/input/InputBindings.h"
 
 namespace game {
@@ -35,6 +36,14 @@ class KeyBindingSettings {
   static std::string DisplayName(std::string_view key);
   // Whether the key is kept for something the player cannot rebind.
   static bool IsReserved(std::string_view key);
+  // The action's key as shown to the player.
+  static std::string ShownKey(std::string_view action);
+  // The four walking keys as one name: "WASD" when each is a single letter, else joined
+  // with slashes ("Up/Left/Down/Right"), forward, left, back and right.
+  static std::string ShownWalkKeys();
+  // Raised whenever a key changes (a rebinding, or all back to their defaults), so that
+  // texts naming the keys follow at once.
+  static engine::Event<>& onChanged();
 };
 
 }  // namespace game

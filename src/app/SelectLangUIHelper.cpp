@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Localization.h"
+#include "store/UIManager.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ void SelectLangUIHelper::OnClick() {
 
 void SelectLangUIHelper::SetSelectedSprite() {
   selected_ = true;
+  if (UIManager* ui = UIManager::instance) ui->lastSelectedLang = this;
   if (buttonImage) {
     buttonImage->color = onSelectedColor;
     buttonImage->borderColor = onSelectedBorder;

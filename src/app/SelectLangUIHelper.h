@@ -15,7 +15,9 @@ namespace game {
 // screen manager passes on as its onLanguageUpdate.
 //
 // While shown, the button looks selected exactly when its language is the current one, so
-// the previously chosen button goes back to its plain look by itself.
+// the previously chosen button goes back to its plain look by itself. In the store the
+// selected button is also the screen manager's lastSelectedLang, which it resets when the
+// language changes.
 class SelectLangUIHelper : public engine::ComponentT<SelectLangUIHelper> {
  public:
   std::string language;    // the code the button switches to ("en", "de", "fr")
@@ -40,10 +42,10 @@ class SelectLangUIHelper : public engine::ComponentT<SelectLangUIHelper> {
   // Selected when the service's language is this button's, plain otherwise.
   void CheckLastLang();
   bool selected() const { return selected_; }
-
- private:
+  // The plain look.
   void SetNotSelected();
 
+ private:
   engine::Event<>::Id clickSub_ = 0;
   engine::Event<>::Id languageSub_ = 0;
   bool selected_ = false;

@@ -1,6 +1,7 @@
 #include "store/UIManager.h"
 
 #include "app/AudioManager.h"
+#include "app/SelectLangUIHelper.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Log.h"
@@ -17,6 +18,15 @@ void UIManager::Awake() {
   localizationSub_ = engine::Localization::Shared().onLanguageChanged.Subscribe([this] { onLanguageUpdate.Invoke(); });
 }
 
+void UIManager::OnEnable() {
+  languageUpdateSub_ = onLanguageUpdate.Subscribe([this] { ResetLastLangSelected(); });
+}
+
+void UIManager::OnDisable() {
+  onLanguageUpdate.Unsubscribe(languageUpdateSub_);
+  languageUpdateSub_ = 0;
+}
+
 void UIManager::OnDestroy() {
   engine::Localization::Shared().onLanguageChanged.Unsubscribe(localizationSub_);
   if (instance == this) instance = nullptr;
@@ -27,6 +37,7 @@ void UIManager::Start() { ResetAllScreensUI(); }
 void UIManager::VisitRefs(engine::RefVisitor& v) {
   v(storeParent)(atmPanel)(adsManager)(storeButtonList)(storeScreensList)(mainProductList)(mainButtonList);
   v(animalCategoryBar)(animalList)(animalButtonList)(licenseList)(licenseSubButtonList);
+  v(languagePanel)(langBtnList)(lastSelectedLang);
 }
 
 void UIManager::ShowStoreUI() {
@@ -79,6 +90,20 @@ void UIManager::SelectAnimalScreen(int index) { SelectSubScreen(animalList, anim
 void UIManager::SelectLicenseScreen(int index) { SelectSubScreen(licenseList, licenseSubButtonList, index); }
 
 void UIManager::ChangeLanguage() { onLanguageUpdate.Invoke(); }
+
+void UIManager::ShowLanguagePanel() {
+  if (languagePanel) languagePanel->SetActive(true);
+}
+
+// The tutorial's last step waits for this panel to close; the store has no tutorial yet,
+// so closing it is all there is to do.
+void UIManager::HideLanguagePanel() {
+  if (languagePanel) languagePanel->SetActive(false);
+}
+
+void UIManager::ResetLastLangSelected() {
+  if (lastSelectedLang) lastSelectedLang->SetNotSelected();
+}
 
 void UIManager::ShowAtmPanel() {
   if (atmPanel) atmPanel->SetActive(true);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SelectLangUIHelper.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
@@ -18,8 +19,9 @@ namespace game {
 class PlayerInteractionHanlder;
 
 // The store scene's single screen manager: the ordering screen with its tabs (products,
-// animals, furniture, licences) and their sub-pages, the cash machine panel and the
-// language-change notification that every translated text listens to.
+// animals, furniture, licences) and their sub-pages, the cash machine panel, the language
+// panel with its buttons, and the language-change notification that every translated text
+// listens to.
 //
 // Selecting a tab shows its page alone and gives every tab button its unselected picture,
 // then the chosen one its selected picture; a sub-page selection colours its buttons the
@@ -44,11 +46,16 @@ class UIManager : public engine::ComponentT<UIManager> {
   engine::Color unSelectColor{0, 0, 0, 1};
   engine::Ref<engine::Object> atmPanel;     // the cash machine panel
   engine::Ref<IAdvertising> adsManager;     // found in the scene when not set
+  engine::Ref<engine::Object> languagePanel;
+  std::vector<engine::Ref<SelectLangUIHelper>> langBtnList;  // the language panel's buttons
+  engine::Ref<SelectLangUIHelper> lastSelectedLang;          // the button of the language chosen last
 
   // Raised when the player picks another language; translated texts redraw themselves.
   engine::Event<> onLanguageUpdate;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Start() override;
   void VisitRefs(engine::RefVisitor& v) override;
@@ -64,6 +71,10 @@ class UIManager : public engine::ComponentT<UIManager> {
   bool IsStoreUIOpen() const;
   int selectedStoreScreen() const { return selectedStore_; }
   void ChangeLanguage();
+  void ShowLanguagePanel();
+  void HideLanguagePanel();
+  // Gives the button of the language chosen before its plain look again.
+  void ResetLastLangSelected();
 
   // The cash machine: a free top-up of 50 cash for watching a rewarded advert.
   void ShowAtmPanel();
@@ -77,6 +88,7 @@ class UIManager : public engine::ComponentT<UIManager> {
   void SelectSubScreen(std::vector<engine::Ref<engine::Object>>& pages,
                        std::vector<engine::Ref<engine::ui::Graphic>>& buttons, int index);
   engine::Event<>::Id localizationSub_ = 0;
+  engine::Event<>::Id languageUpdateSub_ = 0;
   int selectedStore_ = 0;
 };
 

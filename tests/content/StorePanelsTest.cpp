@@ -8,6 +8,7 @@
 #include "app/ComfortSettings.h"
 #include "app/GameSettingHandler.h"
 #include "app/KeyBindingSettings.h"
+#include "app/LocalizedLabel.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/CameraBob.h"
 #include "engine/scene/DisplaySettings.h"
@@ -40,6 +41,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerServices.h"
 #include "store/MarketManager.h"
+#include "store/ControlsHintBar.h"
 #include "store/PointerPanel.h"
 #include "store/UIManager.h"
 #include "support/Stepping.h"
@@ -274,7 +276,7 @@ TEST_F(StorePanelsTest, EveryComfortOptionTakesEffectFromItsControlAndIsKept) {
   Frames(1);
   Object* window = settings->settingPanel->Child("Window");
   auto control = [&](const std::string& tab, const std::string& name) {
-    TapOn(window->Child("Tab" + tab));
+    TapOn(window->Child("Tabs/Tab" + tab));
     Object* o = window->Child("Page" + tab + "/" + name);
     EXPECT_TRUE(o && o->activeInHierarchy()) << name;
     return o;
@@ -337,7 +339,7 @@ TEST_F(StorePanelsTest, AKeyIsReboundFromTheKeysTabAndEscapeOnlyStopsTheWaiting)
   settings->OnClickOpenSetting();
   Frames(1);
   Object* page = settings->settingPanel->Child("Window/PageKeys");
-  TapOn(settings->settingPanel->Child("Window/TabKeys"));
+  TapOn(settings->settingPanel->Child("Window/Tabs/TabKeys"));
   auto keyText = [&](const char* action) { return page->Child(std::string(action) + "Key/Text")->GetComponent<ui::Text>()->text; };
   EXPECT_EQ(keyText("Interact"), "E");
   TapOn(page->Child("RunKey"));
@@ -346,6 +348,10 @@ TEST_F(StorePanelsTest, AKeyIsReboundFromTheKeysTabAndEscapeOnlyStopsTheWaiting)
   EXPECT_TRUE(settings->settingPanel->activeSelf()) << "Escape stopped the waiting only";
   EXPECT_EQ(keyText("Run"), "Left Shift");
 
+  auto* hint = world.FindObjectOfType<ControlsHintBar>();
+  auto hintText = [&] { return hint->hintLabel->GetComponent<ui::Text>()->text; };
+  EXPECT_EQ(hintText().rfind("WASD walk · Mouse look · E use · G drop · C crouch · Left Shift run", 0), 0u) << hintText();
+  EXPECT_FALSE(hint->hintBar->activeSelf()) << "the walking hints give way to the settings";
   TapOn(page->Child("InteractKey"));
   Input& input = world.System<Input>();
   input.KeyDown("F");
@@ -353,6 +359,7 @@ TEST_F(StorePanelsTest, AKeyIsReboundFromTheKeysTabAndEscapeOnlyStopsTheWaiting)
   input.KeyUp("F");
   Frames(1);
   EXPECT_EQ(keyText("Interact"), "F");
+  EXPECT_NE(hintText().find(" F use "), std::string::npos) << "the hint names the new key at once: " << hintText();
   TapOn(page->Child("DropKey"));
   input.KeyDown("F");
   Frames(1);
@@ -367,12 +374,52 @@ TEST_F(StorePanelsTest, AKeyIsReboundFromTheKeysTabAndEscapeOnlyStopsTheWaiting)
   PlayerPrefs::Reload();
   EXPECT_EQ(KeyBindingSettings::KeyOf("Drop"), "f") << "kept";
 
+  ASSERT_TRUE(KeyBindingSettings::Rebind("MoveLeft", "Left Alt"));
+  EXPECT_EQ(hintText().rfind("W/Left Alt/S/D walk", 0), 0u) << hintText();
+
   TapOn(page->Child("ResetKeys"));
   EXPECT_EQ(keyText("Interact"), "E");
   EXPECT_EQ(keyText("Drop"), "G");
   EXPECT_FALSE(PlayerPrefs::HasKey(KeyBindingSettings::kPrefKey));
+  EXPECT_EQ(hintText().rfind("WASD walk · Mouse look · E use · G drop", 0), 0u) << hintText();
   Escape();
   EXPECT_FALSE(settings->settingPanel->activeSelf());
+  EXPECT_TRUE(hint->hintBar->activeSelf()) << "and comes back with the settings closed";
+}
+
+// The store's screen manager opens and closes the settings' language panel, holds its
+// buttons and remembers the one chosen last, whose look it resets when the language changes.
+TEST_F(StorePanelsTest, TheScreenManagerOpensTheLanguagePanelAndTracksTheLastChoice) {
+  Localization::Shared().SetLanguage("en");
+  UIManager* ui = UIManager::instance;
+  Object* panel = world.Find("LanguagePanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(ui->languagePanel.get(), panel);
+  ASSERT_EQ(ui->langBtnList.size(), Localization::Shared().languages().size());
+  auto button = [&](const char* code) { return panel->Child(std::string("Window/Lang_") + code)->GetComponent<SelectLangUIHelper>(); };
+
+  auto* settings = world.FindObjectOfType<GameSettingHandler>();
+  settings->OnClickOpenSetting();
+  Frames(1);
+  TapOn(settings->settingPanel->Child("Window/PageGeneral/LanguageButton"));
+  ASSERT_TRUE(panel->activeSelf()) << "the language row opens it";
+  EXPECT_EQ(ui->lastSelectedLang.get(), button("en")) << "the current language's button, marked when shown";
+  TapOn(button("de")->object());
+  TapOn(button("fr")->object());
+  EXPECT_EQ(ui->lastSelectedLang.get(), button("fr"));
+  EXPECT_TRUE(button("fr")->selected());
+  EXPECT_FALSE(button("de")->selected()) << "the choice before goes back to its plain look";
+  TapOn(panel->Child("Window/CloseButton"));
+  EXPECT_FALSE(panel->activeSelf());
+
+  ui->ShowLanguagePanel();
+  Frames(1);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(PointerPanel::AnyOpen());
+  Escape();
+  EXPECT_FALSE(panel->activeSelf()) << "Escape closes it as HideLanguagePanel does";
+  EXPECT_TRUE(settings->settingPanel->activeSelf());
+  Localization::Shared().SetLanguage("en");
 }
 
 }  // namespace

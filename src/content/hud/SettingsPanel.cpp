@@ -17,10 +17,12 @@
 #include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TouchOnlyGroup.h"
 #include "engine/ui/UIBuilder.h"
 #include "player/PlayerController.h"
 #include "store/PointerPanel.h"
@@ -97,7 +99,7 @@ void LanguageRow(engine::Object* canvas, engine::Object* page, int row) {
   flag->raycastTarget = false;
   engine::Object* panel = BuildLanguagePanel(canvas, flag);
   menu::OnClick(button, [ref = Ref<engine::Object>(panel)] {
-    if (ref) ref->SetActive(true);
+    if (ref) SetLanguagePanelShown(ref.get(), true);
   });
 }
 
@@ -202,20 +204,24 @@ KeyBindingPanel* KeysPage(engine::Object* page) {
   return keys;
 }
 
-// The tab bar: a tab shows its page alone and stands out from the others.
+// The tab bar: a tab shows its page alone and stands out from the others. The tabs sit in
+// a row centred across the window, so that a tab hidden on a touch screen leaves no gap.
 std::vector<engine::Object*> Tabs(engine::Object* window) {
   std::vector<engine::Object*> pages;
   std::vector<engine::ui::Button*> buttons;
   const float width = 230, gap = 12;
-  const int count = static_cast<int>(std::size(kTabs));
-  for (int i = 0; i < count; ++i) {
-    const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * (width + gap);
-    buttons.push_back(menu::MenuButton(window, std::string("Tab") + kTabs[i].name,
-                                       RectSpec::At({0.5f, 1}, {x, -126}, {width, 72}), kTabs[i].term, Palette::Muted(), 30));
-    pages.push_back(UIBuilder::Element(window, std::string("Page") + kTabs[i].name,
+  engine::Object* bar = UIBuilder::Element(window, "Tabs", RectSpec::TopBand(126, 72, 30))->object();
+  auto* row = bar->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row->spacing = gap;
+  row->childAlignment = engine::ui::TextAlignment::Center();
+  for (const Tab& tab : kTabs) {
+    buttons.push_back(menu::MenuButton(bar, std::string("Tab") + tab.name, RectSpec::At({0, 1}, {0, 0}, {width, 72}),
+                                       tab.term, Palette::Muted(), 30));
+    pages.push_back(UIBuilder::Element(window, std::string("Page") + tab.name,
                                        {{0, 0}, {1, 1}, {0.5f, 1}, {0, -220}, {-60, -230}})
                         ->object());
   }
+  const int count = static_cast<int>(std::size(kTabs));
   auto select = [pages = std::vector<Ref<engine::Object>>(pages.begin(), pages.end()),
                  images = std::vector<Ref<engine::ui::Image>>()](int chosen) mutable {
     for (int i = 0; i < static_cast<int>(pages.size()); ++i)
@@ -231,6 +237,15 @@ std::vector<engine::Object*> Tabs(engine::Object* window) {
   for (int i = 0; i < count; ++i) menu::OnClick(buttons[i], [show, i]() mutable { show(i); });
   show(0);
   return pages;
+}
+
+// A touch player has no keys to bind and no window to make full screen: the keys tab and
+// the full-screen row are for a keyboard and a mouse only.
+void HideOnTouch(engine::Object* canvas, engine::Object* window) {
+  auto* sorter = canvas->AddComponent<engine::ui::TouchOnlyGroup>();
+  const std::string fullScreen = std::string("PageGraphics/") + PrefKeys::FullScreen;
+  for (const std::string& path : {std::string("Tabs/TabKeys"), fullScreen + "Label", fullScreen + "Toggle"})
+    if (engine::Object* o = window->Child(path)) sorter->desktopOnly.emplace_back(o);
 }
 
 }  // namespace
@@ -255,11 +270,13 @@ GameSettingHandler* BuildSettingsPanel(engine::Object* canvas, PlayerController*
                                                                                  PrefKeys::InvertLook}},
                                    std::pair{pages[2], std::vector<const char*>{PrefKeys::InterfaceSize, PrefKeys::LargeText,
                                                                                  PrefKeys::ColourBlindSafe}},
-                                   std::pair{pages[3], std::vector<const char*>{PrefKeys::FullScreen, PrefKeys::Vsync,
-                                                                                 PrefKeys::FrameRateCap, PrefKeys::ShadowQuality,
-                                                                                 PrefKeys::RenderScale}}})
+                                   // Full screen last: a touch screen hides it and the rest keep their rows.
+                                   std::pair{pages[3], std::vector<const char*>{PrefKeys::Vsync, PrefKeys::FrameRateCap,
+                                                                                 PrefKeys::ShadowQuality, PrefKeys::RenderScale,
+                                                                                 PrefKeys::FullScreen}}})
     for (int row = 0; row < static_cast<int>(keys.size()); ++row) OptionRow(page, keys[row], row);
   KeyBindingPanel* keys = KeysPage(pages[4]);
+  HideOnTouch(canvas, window);
 
   engine::ui::Button* close =
       UIBuilder::IconButton(window, "CloseButton", RectSpec::At({1, 1}, {-46, -36}, {76, 76}), "icon_close",

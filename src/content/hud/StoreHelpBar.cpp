@@ -18,9 +18,14 @@ void BuildControlsHint(engine::Object* canvas, engine::Object* holder) {
   engine::ui::Image* bar = UIBuilder::Panel(canvas, "ControlsHint", RectSpec::At({0.5f, 0}, {0, 24}, {1500, 64}),
                                             {0, 0, 0, 0.6f}, 32);
   bar->raycastTarget = false;  // a hint: clicks and taps pass through it
-  menu::TermLabel(bar->object(), "Text", RectSpec::Fill(10), "Hint.Controls", 28, engine::Color::White())
-      ->raycastTarget = false;
-  holder->AddComponent<ControlsHintBar>()->hintBar = bar->object();
+  engine::ui::Text* text =
+      menu::TermLabel(bar->object(), "Text", RectSpec::Fill(10), ControlsHintBar::kTerm, 28, engine::Color::White());
+  text->raycastTarget = false;
+  text->enableAutoSizing = true;  // longer key names ("Right Shift") still fit the bar
+  text->fontSizeMax = 28;
+  auto* hint = holder->AddComponent<ControlsHintBar>();
+  hint->hintBar = bar->object();
+  hint->hintLabel = text->GetComponent<LocalizedLabel>();
 }
 
 // High in the middle under the alert banner, clear of the touch controls at the bottom.

@@ -6,11 +6,19 @@
 
 namespace engine::ui {
 
+namespace {
+
+void SetShown(const Ref<Object>& o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+}  // namespace
+
 void TouchOnlyGroup::Update() {
-  if (!group) return;
   const UISystem* ui = UISystem::Find(*object()->world());
-  const bool wanted = ui && ui->touchControlsWanted();
-  if (group->activeSelf() != wanted) group->SetActive(wanted);
+  const bool touch = ui && ui->touchControlsWanted();
+  SetShown(group, touch);
+  for (const Ref<Object>& o : desktopOnly) SetShown(o, !touch);
 }
 
 }  // namespace engine::ui
