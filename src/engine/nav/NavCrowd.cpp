@@ -27,6 +27,21 @@ constexpr float kQueryRangeRadii = 4.0f;
 // farthest kept neighbour and this much beyond (what it and they walk in a few frames): the
 // crowd keeps the nearest few anyway, and the wider search only found more to throw away.
 constexpr float kThrongRangeMargin = 0.1f;
+// A step's constants: how far along its corridor a walker's path is checked, how long a
+// walker goes between looks for a shorter way, the share of its look-around range it moves
+// before it gathers the walls about it again, below what speed it is still, and how the
+// walkers that overlap are parted (rounds, the share of the overlap mended each round, and
+// closer than what two count as one on top of the other).
+// The neighbour grid's cells, in radii of the largest agent: about how far an agent looks.
+constexpr float kGridCellRadii = 2.5f;
+constexpr int kCheckLookAhead = 10;
+constexpr int kAvoidedWalls = 8;  // a boundary keeps at most this many
+constexpr float kTopologyDelay = 0.5f;
+constexpr float kBoundaryMoveShare = 0.25f;
+constexpr float kStillSpeed = 0.0001f;
+constexpr int kCollisionRounds = 4;
+constexpr float kCollisionResolve = 0.7f;
+constexpr float kOnTopOf = 0.0001f;
 // The state of a standing agent. Our meshes have no off-mesh links, so the crowd's off-mesh
 // state, without a link being crossed, is one it leaves entirely alone.
 constexpr unsigned char kParked = DT_CROWDAGENT_STATE_OFFMESH;
@@ -72,11 +87,46 @@ void SetAvoidance(dtCrowd& crowd) {
 
 Vector3 V(const float* f) { return {f[0], f[1], f[2]}; }
 
+// The way to the next corner over the floor. Anticipating turns, it bends toward the corner
+// after, the more so the farther the next is, so that it rounds a corner instead of
+// walking into it and turning there.
+void SteerDirection(const dtCrowdAgent& ag, bool anticipate, float* dir) {
+  dtVset(dir, 0, 0, 0);
+  if (ag.ncorners == 0) return;
+  float toNext[3];
+  dtVsub(toNext, &ag.cornerVerts[0], ag.npos);
+  toNext[1] = 0;
+  if (anticipate) {
+    float toAfter[3];
+    dtVsub(toAfter, &ag.cornerVerts[std::min(1, ag.ncorners - 1) * 3], ag.npos);
+    toAfter[1] = 0;
+    const float nextLen = dtVlen(toNext);
+    const float afterLen = dtVlen(toAfter);
+    if (afterLen > 0.001f) dtVscale(toAfter, toAfter, 1.0f / afterLen);
+    dtVmad(toNext, toNext, toAfter, -nextLen * 0.5f);
+  }
+  const float len = dtVlen(toNext);
+  if (len > 1e-6f) dtVscale(dir, toNext, 1.0f / len);  // standing on the corner: no way to go
+}
+
+// Over the floor, the distance to the end of the path when the end is among the corners in
+// view, at most `range`; `range` when it is further.
+float DistanceToGoal(const dtCrowdAgent& ag, float range) {
+  if (ag.ncorners == 0 || !(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return range;
+  return std::min(dtVdist2D(ag.npos, &ag.cornerVerts[(ag.ncorners - 1) * 3]), range);
+}
+
 }  // namespace
 
-NavCrowd::NavCrowd() : crowd_(dtAllocCrowd()) {}
+NavCrowd::NavCrowd() : crowd_(dtAllocCrowd()), avoidance_(dtAllocObstacleAvoidanceQuery()) {
+  // As many others and walls as an agent keeps about it.
+  if (avoidance_) avoidance_->init(DT_CROWDAGENT_MAX_NEIGHBOURS, kAvoidedWalls);
+}
 
-NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
+NavCrowd::~NavCrowd() {
+  dtFreeCrowd(crowd_);
+  dtFreeObstacleAvoidanceQuery(avoidance_);
+}
 
 void NavCrowd::Clear() {
   dtFreeCrowd(crowd_);
@@ -84,6 +134,7 @@ void NavCrowd::Clear() {
   ready_ = false;
   capacity_ = count_ = 0;
   steering_.clear();
+  agents_.clear();
 }
 
 bool NavCrowd::Init(dtNavMesh* nav, dtNavMeshQuery* query, int capacity, float maxAgentRadius,
@@ -92,8 +143,10 @@ bool NavCrowd::Init(dtNavMesh* nav, dtNavMeshQuery* query, int capacity, float m
   query_ = query;
   extents_ = extents;
   count_ = 0;
-  ready_ = crowd_ && nav && crowd_->init(capacity, maxAgentRadius, nav);
+  ready_ = crowd_ && avoidance_ && nav && crowd_->init(capacity, maxAgentRadius, nav);
   capacity_ = ready_ ? capacity : 0;
+  grid_ = NavNeighbourGrid(maxAgentRadius * kGridCellRadii);
+  for (int i = 0; i < capacity_; ++i) agents_.push_back(crowd_->getEditableAgent(i));
   steering_.assign(static_cast<size_t>(capacity_), NavSteering::Avoid);
   if (ready_) SetAvoidance(*crowd_);
   return ready_;
@@ -258,17 +311,231 @@ bool NavCrowd::PartialPath(int slot) const { return crowd_->getAgent(slot)->part
 
 void NavCrowd::Update(float dt) {
   if (!ready_ || dt <= 0) return;
-  for (int i = 0; i < crowd_->getAgentCount(); ++i) {
-    dtCrowdAgent* ag = crowd_->getEditableAgent(i);
-    if (!ag->active) continue;
-    if (steering_[static_cast<size_t>(i)] == NavSteering::Stand) {
-      Park(*ag);
+  Gather();
+  CheckPaths();
+  OptimizeTopology(dt);
+  FindNeighbours();
+  FindCorners();
+  Steer();
+  Avoid();
+  Integrate(dt);
+  Collide();
+  MoveAlongMesh();
+}
+
+const dtQueryFilter* NavCrowd::Filter(const dtCrowdAgent& ag) const {
+  return crowd_->getFilter(ag.params.queryFilterType);
+}
+
+void NavCrowd::Gather() {
+  active_.clear();
+  walking_.clear();
+  for (int i = 0; i < capacity_; ++i) {
+    dtCrowdAgent& ag = *agents_[static_cast<size_t>(i)];
+    if (!ag.active) continue;
+    active_.push_back(i);
+    const NavSteering steering = steering_[static_cast<size_t>(i)];
+    if (steering == NavSteering::Stand) {
+      Park(ag);
       continue;
     }
-    if (ag->state == kParked) ag->state = DT_CROWDAGENT_STATE_WALKING;
-    if (steering_[static_cast<size_t>(i)] == NavSteering::Avoid) Crowded(*ag);
+    if (ag.state == kParked) ag.state = DT_CROWDAGENT_STATE_WALKING;
+    if (ag.state != DT_CROWDAGENT_STATE_WALKING) continue;
+    if (steering == NavSteering::Avoid) Crowded(ag);
+    walking_.push_back(i);
   }
-  crowd_->update(dt, nullptr);
+}
+
+void NavCrowd::CheckPaths() {
+  // The world re-plans the agents whose tiles it replaced before the step; this catches
+  // whatever else left an agent off the mesh or its path broken, and plans anew at once.
+  for (const int slot : walking_) {
+    dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+    const dtQueryFilter* filter = Filter(ag);
+    const bool placed = query_->isValidPolyRef(ag.corridor.getFirstPoly(), filter);
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) {
+      if (!placed) Reposition(slot);
+      continue;
+    }
+    if (placed && query_->isValidPolyRef(ag.targetRef, filter) &&
+        ag.corridor.isValid(kCheckLookAhead, query_, filter))
+      continue;
+    SetPath(slot, V(ag.targetPos));
+  }
+  std::erase_if(walking_, [&](int slot) { return agents_[static_cast<size_t>(slot)]->state != DT_CROWDAGENT_STATE_WALKING; });
+}
+
+void NavCrowd::OptimizeTopology(float dt) {
+  // One walker a step, the one longest without, looks for a shorter way through the
+  // polygons ahead (the corridor only shortcuts what it can see).
+  dtCrowdAgent* due = nullptr;
+  for (const int slot : walking_) {
+    dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID || !(ag.params.updateFlags & DT_CROWD_OPTIMIZE_TOPO)) continue;
+    ag.topologyOptTime += dt;
+    if (ag.topologyOptTime >= kTopologyDelay && (!due || ag.topologyOptTime > due->topologyOptTime)) due = &ag;
+  }
+  if (!due) return;
+  due->corridor.optimizePathTopology(query_, Filter(*due));
+  due->topologyOptTime = 0;
+}
+
+void NavCrowd::FindNeighbours() {
+  // Every agent in use stands in the grid, the standing ones too: walkers go round them.
+  grid_.Clear();
+  for (const int slot : active_) {
+    const dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+    grid_.Add(slot, ag.npos[0], ag.npos[2]);
+  }
+  grid_.Build();
+  for (const int slot : walking_) {
+    dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+    ag.nneis = Neighbours(slot, ag);
+    // The walls about it are gathered again once it has moved a quarter of its range. Only
+    // avoidance steers by them: a walker that does not avoid this step (hemmed in, or on its
+    // last steps) leaves them until it does.
+    if (!(ag.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) continue;
+    const float range = ag.params.collisionQueryRange;
+    const float moved = range * kBoundaryMoveShare;
+    if (dtVdist2DSqr(ag.npos, ag.boundary.getCenter()) > moved * moved || !ag.boundary.isValid(query_, Filter(ag)))
+      ag.boundary.update(ag.corridor.getFirstPoly(), ag.npos, range, query_, Filter(ag));
+  }
+}
+
+int NavCrowd::Neighbours(int slot, dtCrowdAgent& ag) {
+  // The nearest few within range whose heights overlap, nearest first.
+  grid_.Find(ag.npos[0], ag.npos[2], ag.params.collisionQueryRange, hits_);
+  int n = 0;
+  for (const NavNeighbourGrid::Hit& hit : hits_) {
+    if (hit.id == slot) continue;
+    const dtCrowdAgent& other = *agents_[static_cast<size_t>(hit.id)];
+    if (std::abs(ag.npos[1] - other.npos[1]) >= (ag.params.height + other.params.height) / 2) continue;
+    if (n == DT_CROWDAGENT_MAX_NEIGHBOURS && hit.distSqr >= ag.neis[n - 1].dist) continue;
+    int at = std::min(n, DT_CROWDAGENT_MAX_NEIGHBOURS - 1);
+    for (; at > 0 && ag.neis[at - 1].dist > hit.distSqr; --at) ag.neis[at] = ag.neis[at - 1];
+    ag.neis[at] = {hit.id, hit.distSqr};
+    n = std::min(n + 1, DT_CROWDAGENT_MAX_NEIGHBOURS);
+  }
+  return n;
+}
+
+void NavCrowd::FindCorners() {
+  for (const int slot : walking_) {
+    dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) continue;
+    ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys, DT_CROWDAGENT_MAX_CORNERS,
+                                          query_, Filter(ag));
+    // Where the corner after the next is in plain sight, the corridor cuts across to it.
+    if ((ag.params.updateFlags & DT_CROWD_OPTIMIZE_VIS) && ag.ncorners > 0)
+      ag.corridor.optimizePathVisibility(&ag.cornerVerts[std::min(1, ag.ncorners - 1) * 3],
+                                         ag.params.pathOptimizationRange, query_, Filter(ag));
+  }
+}
+
+void NavCrowd::Steer() {
+  for (const int slot : walking_) {
+    dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) continue;
+    float dir[3];
+    SteerDirection(ag, (ag.params.updateFlags & DT_CROWD_ANTICIPATE_TURNS) != 0, dir);
+    // Within two radii of the end of its path it slows in proportion to what is left.
+    const float slowDown = ag.params.radius * 2;
+    ag.desiredSpeed = ag.params.maxSpeed;
+    dtVscale(ag.dvel, dir, ag.desiredSpeed * DistanceToGoal(ag, slowDown) / slowDown);
+  }
+}
+
+void NavCrowd::Avoid() {
+  for (const int slot : walking_) {
+    dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+    if (!(ag.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE)) {
+      dtVcopy(ag.nvel, ag.dvel);
+      continue;
+    }
+    avoidance_->reset();
+    for (int j = 0; j < ag.nneis; ++j) {
+      const dtCrowdAgent& other = *agents_[static_cast<size_t>(ag.neis[j].idx)];
+      avoidance_->addCircle(other.npos, other.params.radius, other.vel, other.dvel);
+    }
+    // Walls it faces; those it has its back to cannot be walked into.
+    for (int j = 0; j < ag.boundary.getSegmentCount(); ++j) {
+      const float* s = ag.boundary.getSegment(j);
+      if (dtTriArea2D(ag.npos, s, s + 3) >= 0) avoidance_->addSegment(s, s + 3);
+    }
+    avoidance_->sampleVelocityAdaptive(ag.npos, ag.params.radius, ag.desiredSpeed, ag.vel, ag.dvel, ag.nvel,
+                                       crowd_->getObstacleAvoidanceParams(ag.params.obstacleAvoidanceType));
+  }
+}
+
+void NavCrowd::Integrate(float dt) {
+  for (const int slot : walking_) {
+    dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+    // Its velocity turns toward the chosen one no faster than its acceleration allows.
+    const float maxDelta = ag.params.maxAcceleration * dt;
+    float dv[3];
+    dtVsub(dv, ag.nvel, ag.vel);
+    const float ds = dtVlen(dv);
+    if (ds > maxDelta) dtVscale(dv, dv, maxDelta / ds);
+    dtVadd(ag.vel, ag.vel, dv);
+    if (dtVlen(ag.vel) > kStillSpeed)
+      dtVmad(ag.npos, ag.npos, ag.vel, dt);
+    else
+      dtVset(ag.vel, 0, 0, 0);
+  }
+}
+
+void NavCrowd::Collide() {
+  // Walkers that overlap are parted a share of the overlap at a time, over a few rounds so
+  // that a push passes on through a throng; standing agents are never moved.
+  for (int round = 0; round < kCollisionRounds; ++round) {
+    for (const int slot : walking_) {
+      dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+      dtVset(ag.disp, 0, 0, 0);
+      int touching = 0;
+      for (int j = 0; j < ag.nneis; ++j) {
+        const int otherSlot = ag.neis[j].idx;
+        const dtCrowdAgent& other = *agents_[static_cast<size_t>(otherSlot)];
+        float diff[3];
+        dtVsub(diff, ag.npos, other.npos);
+        diff[1] = 0;
+        const float reach = ag.params.radius + other.params.radius;
+        const float distSqr = dtVlenSqr(diff);
+        if (distSqr > reach * reach) continue;
+        const float dist = std::sqrt(distSqr);
+        float push;
+        if (dist < kOnTopOf) {
+          // One on top of the other: each goes off to its own side of its heading.
+          if (slot > otherSlot)
+            dtVset(diff, -ag.dvel[2], 0, ag.dvel[0]);
+          else
+            dtVset(diff, ag.dvel[2], 0, -ag.dvel[0]);
+          push = 0.01f;
+        } else {
+          push = (reach - dist) * 0.5f * kCollisionResolve / dist;
+        }
+        dtVmad(ag.disp, ag.disp, diff, push);
+        ++touching;
+      }
+      if (touching > 0) dtVscale(ag.disp, ag.disp, 1.0f / static_cast<float>(touching));
+    }
+    for (const int slot : walking_) {
+      dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+      dtVadd(ag.npos, ag.npos, ag.disp);
+    }
+  }
+}
+
+void NavCrowd::MoveAlongMesh() {
+  for (const int slot : walking_) {
+    dtCrowdAgent& ag = *agents_[static_cast<size_t>(slot)];
+    // The corridor keeps it on the mesh: it slides along walls instead of through them.
+    ag.corridor.movePosition(ag.npos, query_, Filter(ag));
+    dtVcopy(ag.npos, ag.corridor.getPos());
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) {
+      ag.corridor.reset(ag.corridor.getFirstPoly(), ag.npos);
+      ag.partial = false;
+    }
+  }
 }
 
 void NavCrowd::Park(dtCrowdAgent& ag) {

@@ -2,11 +2,14 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/nav/NavNeighbourGrid.h"
 
 class dtCrowd;
 struct dtCrowdAgent;
 class dtNavMesh;
 class dtNavMeshQuery;
+class dtObstacleAvoidanceQuery;
+class dtQueryFilter;
 
 namespace engine {
 
@@ -27,7 +30,10 @@ struct NavAgentParams {
   bool operator==(const NavAgentParams&) const = default;
 };
 
-// Detour's crowd: steering, local avoidance between agents and movement along the mesh.
+// The crowd: steering, local avoidance between agents and movement along the mesh. Detour's
+// crowd keeps the agents (their corridors, boundaries and neighbours); the step is our own,
+// built from Detour's corridor, boundary and avoidance pieces, so that the search for
+// neighbours goes through our grid and its cost grows with the crowd, not with its square.
 // Paths are planned at once (not over several frames) so that a destination set during a
 // frame is followed, and measured, from that moment on.
 class NavCrowd {
@@ -82,7 +88,27 @@ class NavCrowd {
   // How far a walker looks and whether it samples velocities, from how crowded it is.
   static void Crowded(dtCrowdAgent& ag);
 
+  // The parts of a step, in the order each needs the one before.
+  void Gather();
+  void CheckPaths();
+  void OptimizeTopology(float dt);
+  void FindNeighbours();
+  int Neighbours(int slot, dtCrowdAgent& ag);
+  void FindCorners();
+  void Steer();
+  void Avoid();
+  void Integrate(float dt);
+  void Collide();
+  void MoveAlongMesh();
+  const dtQueryFilter* Filter(const dtCrowdAgent& ag) const;
+
   dtCrowd* crowd_ = nullptr;
+  dtObstacleAvoidanceQuery* avoidance_ = nullptr;
+  std::vector<dtCrowdAgent*> agents_;  // per slot
+  std::vector<int> active_;            // the slots in use this step
+  std::vector<int> walking_;           // and of those the ones that move
+  NavNeighbourGrid grid_;
+  std::vector<NavNeighbourGrid::Hit> hits_;
   dtNavMeshQuery* query_ = nullptr;
   Vector3 extents_{2, 2.5f, 2};
   int capacity_ = 0;

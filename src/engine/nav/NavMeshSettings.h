@@ -27,10 +27,9 @@ struct NavMeshSettings {
   int maxTilesPerFrame = 4;
   // Half size of the box searched for the nearest mesh point of a position or destination.
   Vector3 queryExtents{2.0f, 2.5f, 2.0f};
-  // Crowd: the agent radius its neighbour grid is cut for (cells three times it; a larger
-  // agent just covers more cells). Keep it near the usual agent's: with cells far wider than
-  // an agent's search, a crowded search filled its fixed room with distant agents and missed
-  // near ones. And the agent slots made at first (the crowd grows as needed).
+  // Crowd: the agent radius its neighbour grid is cut for (cells two and a half times it,
+  // about as wide as the usual agent looks around, so a search covers a few cells a side;
+  // any agent size is found). And the agent slots made at first (the crowd grows as needed).
   float maxAgentRadius = 0.4f;
   int initialAgentCapacity = 32;
   int maxTiles = 1024;
