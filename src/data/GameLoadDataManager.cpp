@@ -8,6 +8,7 @@
 #include "data/SaveProblems.h"
 #include "data/SharedGameData.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/SaveBatchJournal.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveQueue.h"
@@ -70,6 +71,8 @@ void GameLoadDataManager::CheckDirectory() {
   // Left by a write that was cut short (the game was killed): never read, so never needed.
   // This run's own writes finish first.
   engine::SaveQueue::Shared().Flush();
+  // A batch of files the kill cut short is completed first, so the records read agree.
+  engine::SaveQueue::FinishInterruptedBatch(FolderPath());
   engine::AtomicFile::RemoveTemporaries(FolderPath());
 }
 
@@ -283,6 +286,8 @@ void GameLoadDataManager::DeleteSaveFiles(const std::filesystem::path& folder) {
       Log::Error("cannot delete " + file.string() + ": " + removeError.message());
   }
   engine::AtomicFile::RemoveTemporaries(folder);
+  // A batch cut short belongs to the game just deleted.
+  engine::SaveBatchJournal::Remove(folder);
   Log::Info(folderName + " Save Data Deleted");
 }
 

@@ -6,9 +6,12 @@
 //                                         than at the last check; exit 1 otherwise
 //   ws-killtest-writer start DIR          what the game does with the folder when it
 //                                         starts; exit 1 when a temporary file survives it
+//                                         or the files are not all of one generation
 //
 // Generation k of every file is a pure function of k, and k is readable from the file, so
-// the check can rebuild the exact bytes the file must hold.
+// the check can rebuild the exact bytes the file must hold. The three files of a
+// generation are saved as one batch, as the game saves the records of one frame: after the
+// start they must all be of the same generation.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,6 +112,7 @@ int Write(const fs::path& dir, bool sync) {
   SaveDataWriter writer;
   for (;;) {
     ++k;
+    engine::SaveQueue::Batch generation(engine::SaveQueue::Shared());
     writer.SaveStoreGlobalData(Store(k));
     writer.SaveFurnitureData(Furniture(k), true);
     writer.SaveCounterCustomerData(Counter(k), true);
@@ -156,7 +160,16 @@ int Start(const fs::path& dir) {
   world.CreateObject("GameData")->AddComponent<GameLoadDataManager>()->CheckDirectory();
   const int after = Temporaries(folder);
   std::cout << before << " temporary files before the start, " << after << " after\n";
-  return after == 0 ? 0 : 1;
+  std::map<int, std::string> generations;
+  for (const char* file : kFiles)
+    if (auto text = engine::AtomicFile::Read(folder / file))
+      if (auto k = GenerationOf(file, *text)) generations[*k] += std::string(" ") + file;
+  if (generations.size() > 1) {
+    std::cerr << "files of different generations after the start:";
+    for (const auto& [k, files] : generations) std::cerr << " " << k << ":" << files;
+    std::cerr << "\n";
+  }
+  return after == 0 && generations.size() <= 1 ? 0 : 1;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kill test of the save files: a writer process saves the store's files in a loop and is
 # killed with SIGKILL at a random moment, again and again; after every kill each save file
-# must be one whole generation (the old file or the new one), never torn, never older.
+# must be one whole generation (the old file or the new one), never torn, never older, and
+# after the game's start all files must be of the same generation.
 #
 #   tools/killtest/killtest.sh WRITER [KILLS]
 #
@@ -32,6 +33,12 @@ for ((i = 1; i <= kills; i++)); do
   wait "$pid" 2>/dev/null || true
   if ! "$writer" check "$dir"; then
     echo "killtest: a save file was torn after kill $i" >&2
+    exit 1
+  fi
+  # The game starting again completes a generation the kill cut short.
+  if ! "$writer" start "$dir" >/dev/null 2>"$dir/start.txt"; then
+    echo "killtest: the files are of different generations after kill $i and a start" >&2
+    cat "$dir/start.txt" >&2
     exit 1
   fi
 done

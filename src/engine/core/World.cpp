@@ -6,6 +6,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveQueue.h"
 
 namespace engine {
 
@@ -401,6 +402,8 @@ void World::UnloadSceneObjects() {
 }
 
 void World::Step(float frameSeconds) {
+  // A frame's saves land together: a change that touches two records is never half saved.
+  SaveQueue::Batch frameSaves(SaveQueue::Shared());
   g_current = this;
   stepping_ = true;
   time_.unscaledDeltaTime = std::clamp(frameSeconds, 0.0f, time_.maximumDeltaTime);

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveBatchJournal.h"
 
 namespace engine {
 
@@ -34,6 +36,8 @@ SaveQueue::SaveQueue(Writer writer) : write_(std::move(writer)) {
 
 SaveQueue::~SaveQueue() {
   std::unique_lock lock(mutex_);
+  batchDepth_ = 0;
+  PublishBatch(lock);
   if (!writer_) return;
   if (InForkedChild()) {
     WriteWaitingHere(lock);
@@ -56,6 +60,14 @@ SaveQueue& SaveQueue::Shared() {
 bool SaveQueue::Enqueue(const fs::path& file, std::string contents) {
   std::unique_lock lock(mutex_);
   const bool lastFailed = failedWrites_.erase(file) > 0;  // these contents are newer
+  if (batchDepth_ > 0) {
+    auto [it, added] = batchFiles_.try_emplace(file, std::move(contents));
+    if (added)
+      batchOrder_.push_back(file);
+    else
+      it->second = std::move(contents);
+    return !lastFailed;
+  }
   if (synchronous_ || InForkedChild()) {
     // Anything still queued for this file is older: it must not land after this write.
     WaitIdle(lock);
@@ -67,11 +79,7 @@ bool SaveQueue::Enqueue(const fs::path& file, std::string contents) {
     for (const auto& [other, latest] : retry) WriteNow(other, latest, inChild);
     return ok;
   }
-  // A change is the moment to try again the files whose last write failed.
-  for (auto& [other, latest] : failedWrites_) {
-    if (waiting_.try_emplace(other, std::move(latest)).second) order_.push_back(other);
-  }
-  failedWrites_.clear();
+  RequeueFailed();
   auto [it, added] = waiting_.try_emplace(file, std::move(contents));
   if (added)
     order_.push_back(file);
@@ -90,15 +98,101 @@ std::vector<fs::path> SaveQueue::failedFiles() const {
   return files;
 }
 
+// A change is the moment to try again the files whose last write failed.
+void SaveQueue::RequeueFailed() {
+  for (auto& [other, latest] : failedWrites_) {
+    if (waiting_.try_emplace(other, std::move(latest)).second) order_.push_back(other);
+  }
+  failedWrites_.clear();
+}
+
 void SaveQueue::Flush() {
   std::unique_lock lock(mutex_);
+  // What the open batch holds so far goes too: whoever flushes is about to read the files.
+  PublishBatch(lock);
   WaitIdle(lock);
 }
 
 void SaveQueue::SetSynchronous(bool synchronous) {
   std::unique_lock lock(mutex_);
-  if (synchronous) WaitIdle(lock);
+  if (synchronous) {
+    PublishBatch(lock);
+    WaitIdle(lock);
+  }
   synchronous_ = synchronous;
+}
+
+void SaveQueue::BeginBatch() {
+  std::lock_guard lock(mutex_);
+  ++batchDepth_;
+}
+
+void SaveQueue::EndBatch() {
+  std::unique_lock lock(mutex_);
+  if (batchDepth_ > 0 && --batchDepth_ == 0) PublishBatch(lock);
+}
+
+int SaveQueue::FinishInterruptedBatch(const fs::path& folder) { return SaveBatchJournal::Finish(folder); }
+
+void SaveQueue::PublishBatch(std::unique_lock<std::mutex>& lock) {
+  if (batchOrder_.empty()) return;
+  Unit unit;
+  for (const fs::path& file : batchOrder_) {
+    auto node = batchFiles_.extract(file);
+    unit.emplace_back(std::move(node.key()), std::move(node.mapped()));
+  }
+  batchOrder_.clear();
+  if (synchronous_ || InForkedChild()) {
+    // Anything still queued is older: it must not land after these.
+    WaitIdle(lock);
+    const bool inChild = InForkedChild();
+    Unit retry(failedWrites_.begin(), failedWrites_.end());
+    failedWrites_.clear();
+    lock.unlock();
+    WriteUnit(unit, inChild);
+    for (const auto& [other, latest] : retry) WriteNow(other, latest, inChild);
+    lock.lock();
+    return;
+  }
+  RequeueFailed();
+  for (auto& [file, contents] : unit) {
+    auto [it, added] = waiting_.try_emplace(file, std::move(contents));
+    if (added)
+      order_.push_back(file);
+    else
+      it->second = std::move(contents);
+  }
+  EnsureWriter();
+  signals_->wake.notify_one();
+}
+
+SaveQueue::Unit SaveQueue::TakeWaiting() {
+  Unit unit;
+  while (!order_.empty()) {
+    auto node = waiting_.extract(order_.front());
+    order_.pop_front();
+    unit.emplace_back(std::move(node.key()), std::move(node.mapped()));
+  }
+  return unit;
+}
+
+void SaveQueue::WriteUnit(const Unit& unit, bool inChild) {
+  // By folder, in the order the folders first come: a journal covers the files of one.
+  std::vector<fs::path> folders;
+  std::map<fs::path, SaveBatchJournal::Files> byFolder;
+  for (const auto& [file, contents] : unit) {
+    const fs::path folder = file.parent_path();
+    auto [it, added] = byFolder.try_emplace(folder);
+    if (added) folders.push_back(folder);
+    it->second.emplace_back(file.filename().string(), contents);
+  }
+  for (const fs::path& folder : folders) {
+    const SaveBatchJournal::Files& files = byFolder[folder];
+    // Without a journal (it could not be written) the files still go, one by one.
+    const bool journaled = files.size() > 1 && SaveBatchJournal::Write(folder, files);
+    for (const auto& [name, contents] : files) WriteNow(folder / name, contents, inChild);
+    if (journaled) SaveBatchJournal::Remove(folder);
+  }
 }
 
 bool SaveQueue::synchronous() const {
@@ -108,7 +202,7 @@ bool SaveQueue::synchronous() const {
 
 size_t SaveQueue::pendingCount() const {
   std::lock_guard lock(mutex_);
-  return waiting_.size() + (busy_ ? 1 : 0);
+  return waiting_.size() + inHand_ + batchFiles_.size();
 }
 
 size_t SaveQueue::failedCount() const {
@@ -144,12 +238,11 @@ bool SaveQueue::InForkedChild() const { return writer_ && writerPid_ != getpid()
 // parent's writer had in hand is the parent's to finish.
 void SaveQueue::WriteWaitingHere(std::unique_lock<std::mutex>& lock) {
   busy_ = false;
+  inHand_ = 0;
   while (!order_.empty()) {
-    fs::path file = std::move(order_.front());
-    order_.pop_front();
-    auto node = waiting_.extract(file);
+    const Unit unit = TakeWaiting();
     lock.unlock();
-    WriteNow(node.key(), node.mapped(), /*inChild=*/true);
+    WriteUnit(unit, /*inChild=*/true);
     lock.lock();
   }
 }
@@ -175,14 +268,15 @@ void SaveQueue::Run() {
   for (;;) {
     signals_->wake.wait(lock, [this] { return stop_ || !order_.empty(); });
     if (order_.empty()) return;  // stopping, and nothing left to write
-    fs::path file = std::move(order_.front());
-    order_.pop_front();
-    auto node = waiting_.extract(file);
+    // Everything waiting at once: what was handed over together lands together.
+    const Unit unit = TakeWaiting();
     busy_ = true;
+    inHand_ = unit.size();
     lock.unlock();
-    WriteNow(node.key(), node.mapped(), /*inChild=*/false);
+    WriteUnit(unit, /*inChild=*/false);
     lock.lock();
     busy_ = false;
+    inHand_ = 0;
     if (waiting_.empty()) signals_->idle.notify_all();
   }
 }

@@ -15,6 +15,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveBatchJournal.h"
 #include "engine/platform/TempFolder.h"
 
 using namespace engine;
@@ -171,4 +172,73 @@ TEST(SaveQueueTest, AForkedChildWritesItsSavesItself) {
   SaveQueue::Shared().Enqueue(dir / "parent.json", "the parent's writer still runs");
   SaveQueue::Shared().Flush();
   EXPECT_EQ(AtomicFile::Read(dir / "parent.json"), "the parent's writer still runs");
+}
+
+// Writes handed over in one batch go to the writer together, under the folder's journal;
+// a single file needs none, and a flush inside a batch lands what it holds so far.
+TEST(SaveQueueTest, ABatchsFilesAreWrittenTogetherUnderTheJournal) {
+  TempFolder dir;
+  const fs::path journal = dir / SaveBatchJournal::kFileName;
+  std::vector<std::string> written;  // each file as it is written, and whether the journal stood
+  SaveQueue queue([&](const fs::path& file, std::string_view contents) {
+    written.push_back(file.filename().string() + (fs::exists(journal) ? " journaled" : " alone"));
+    return AtomicFile::Write(file, contents);
+  });
+  queue.Enqueue(dir / "alone.json", "1");
+  queue.Flush();
+  {
+    SaveQueue::Batch frame(queue);
+    queue.Enqueue(dir / "shelf.json", "one fewer");
+    queue.Enqueue(dir / "basket.json", "one more");
+    queue.Enqueue(dir / "shelf.json", "two fewer");
+    EXPECT_FALSE(AtomicFile::Read(dir / "shelf.json")) << "held until the batch ends";
+    EXPECT_EQ(queue.pendingCount(), 2u);
+  }
+  queue.Flush();
+  EXPECT_EQ(written, (std::vector<std::string>{"alone.json alone", "shelf.json journaled", "basket.json journaled"}));
+  EXPECT_EQ(AtomicFile::Read(dir / "shelf.json"), "two fewer");
+  EXPECT_FALSE(fs::exists(journal)) << "gone once the files are in place";
+
+  queue.BeginBatch();
+  queue.Enqueue(dir / "alone.json", "2");
+  queue.Flush();
+  EXPECT_EQ(AtomicFile::Read(dir / "alone.json"), "2");
+  queue.EndBatch();
+}
+
+// A process killed between the two files of a batch: the next start completes the batch.
+TEST(SaveQueueTest, ABatchCutShortByAKillIsCompletedAtTheNextStart) {
+  TempFolder dir;
+  AtomicFile::Write(dir / "shelf.json", "old shelf");
+  AtomicFile::Write(dir / "basket.json", "old basket");
+  for (bool synchronous : {false, true}) {
+    SCOPED_TRACE(synchronous ? "synchronous" : "in the background");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveQueue queue([](const fs::path& file, std::string_view contents) {
+        if (file.filename() == "basket.json") raise(SIGKILL);
+        return AtomicFile::Write(file, contents);
+      });
+      queue.SetSynchronous(synchronous);
+      queue.BeginBatch();
+      queue.Enqueue(dir / "shelf.json", "new shelf");
+      queue.Enqueue(dir / "basket.json", "new basket");
+      queue.EndBatch();
+      queue.Flush();
+      std::_Exit(3);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(AtomicFile::Read(dir / "shelf.json"), "new shelf");
+    EXPECT_EQ(AtomicFile::Read(dir / "basket.json"), "old basket") << "half of the change on disk";
+    EXPECT_EQ(SaveQueue::FinishInterruptedBatch(dir.path()), 2);
+    EXPECT_EQ(AtomicFile::Read(dir / "basket.json"), "new basket");
+    EXPECT_FALSE(fs::exists(dir / SaveBatchJournal::kFileName));
+    EXPECT_EQ(SaveQueue::FinishInterruptedBatch(dir.path()), 0) << "nothing left to do";
+    AtomicFile::Write(dir / "shelf.json", "old shelf");
+    AtomicFile::Write(dir / "basket.json", "old basket");
+  }
 }
