@@ -24,6 +24,16 @@ void Abandon(std::unique_ptr<T> inherited) {
   kept->push_back(inherited.release());
 }
 
+// Keeps the latest contents of each file, the files in the order first handed over.
+void Merge(std::map<fs::path, std::string>& files, std::deque<fs::path>& order, const fs::path& file,
+           std::string contents) {
+  auto [it, added] = files.try_emplace(file, std::move(contents));
+  if (added)
+    order.push_back(file);
+  else
+    it->second = std::move(contents);
+}
+
 }  // namespace
 
 SaveQueue::SaveQueue() : SaveQueue(&AtomicFile::Write) {}
@@ -61,11 +71,7 @@ bool SaveQueue::Enqueue(const fs::path& file, std::string contents) {
   std::unique_lock lock(mutex_);
   const bool lastFailed = failedWrites_.erase(file) > 0;  // these contents are newer
   if (batchDepth_ > 0) {
-    auto [it, added] = batchFiles_.try_emplace(file, std::move(contents));
-    if (added)
-      batchOrder_.push_back(file);
-    else
-      it->second = std::move(contents);
+    Merge(batchFiles_, batchOrder_, file, std::move(contents));
     return !lastFailed;
   }
   if (synchronous_ || InForkedChild()) {
@@ -80,11 +86,7 @@ bool SaveQueue::Enqueue(const fs::path& file, std::string contents) {
     return ok;
   }
   RequeueFailed();
-  auto [it, added] = waiting_.try_emplace(file, std::move(contents));
-  if (added)
-    order_.push_back(file);
-  else
-    it->second = std::move(contents);
+  Merge(waiting_, order_, file, std::move(contents));
   EnsureWriter();
   lock.unlock();
   signals_->wake.notify_one();
@@ -155,13 +157,7 @@ void SaveQueue::PublishBatch(std::unique_lock<std::mutex>& lock) {
     return;
   }
   RequeueFailed();
-  for (auto& [file, contents] : unit) {
-    auto [it, added] = waiting_.try_emplace(file, std::move(contents));
-    if (added)
-      order_.push_back(file);
-    else
-      it->second = std::move(contents);
-  }
+  for (auto& [file, contents] : unit) Merge(waiting_, order_, file, std::move(contents));
   EnsureWriter();
   signals_->wake.notify_one();
 }
