@@ -97,8 +97,13 @@ TEST(SaveQueueTest, AFailedWriteIsCountedAndLoggedAndTheOthersGoOn) {
   TempFolder dir;
   SaveQueue queue;
   Log::Clear();
-  queue.Enqueue("/proc/whisker-street-test/x.json", "lost");
-  queue.Enqueue(dir / "ok.json", "kept");
+  {
+    // Handed over together: the writer cannot try the failed file again (as it does at the
+    // next change) before the second is queued.
+    SaveQueue::Batch both(queue);
+    queue.Enqueue("/proc/whisker-street-test/x.json", "lost");
+    queue.Enqueue(dir / "ok.json", "kept");
+  }
   queue.Flush();
   EXPECT_EQ(queue.failedCount(), 1u);
   EXPECT_TRUE(Log::Contains("could not save /proc/whisker-street-test/x.json"));
