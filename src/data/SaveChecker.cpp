@@ -12,6 +12,7 @@
 #include "data/ProductSavedPrice.h"
 #include "data/SaveFolder.h"
 #include "data/SharedGameData.h"
+#include "engine/platform/SaveBatchJournal.h"
 #include "engine/platform/AppPaths.h"
 
 namespace game {
@@ -55,6 +56,8 @@ class FolderCheck {
         out_ << "ignored  " << name << " (no record of the game reads it)\n";
       else if (SaveFolder::IsSetAside(name))
         out_ << "ignored  " << name << " (set aside by an earlier load)\n";
+      else if (name == engine::SaveBatchJournal::kFileName)
+        out_ << "pending  " << name << " (saves cut short; the next start completes them)\n";
     }
   }
 

@@ -10,6 +10,7 @@
 #include "data/DeliveryDueTime.h"
 #include "data/PrefKeys.h"
 #include "data/SaveDataWriter.h"
+#include "engine/platform/SaveBatchJournal.h"
 
 using namespace game;
 using game::testing::SaveTestFixture;
@@ -203,6 +204,26 @@ TEST_F(GameLoadDataManagerTest, QueuedSavesReachTheDiskBeforeTheFolderIsRead) {
   EXPECT_EQ(data.storeGlobalData->playerCash, 55.0f);
 }
 
+// The game was killed while it replaced the files of one frame's saves (a bill booked and
+// the counter's queue written): the start completes them before anything is read.
+TEST_F(GameLoadDataManagerTest, SavesCutShortAreCompletedBeforeTheRecordsAreRead) {
+  PlayAndSave(data);
+  StoreGlobalDataSO paid = *data.storeGlobalData;
+  paid.playerCash += 12.5f;
+  CounterCustomerDataSO queue = *data.counterCustomerData;
+  queue.counterCustomerList.clear();
+  // The cash file was replaced, the queue's was not yet.
+  const std::string paidText = engine::WriteJsonRecord(paid, engine::JsonLayout::Compact);
+  WriteFile("StoreGlobalData.json", paidText);
+  ASSERT_TRUE(engine::SaveBatchJournal::Write(
+      SaveFolderPath(), {{"StoreGlobalData.json", paidText},
+                         {"CounterCustomerData.json", engine::WriteJsonRecord(queue, engine::JsonLayout::Indented)}}));
+  auto again = LoadAgain();
+  EXPECT_EQ(again->storeGlobalData->playerCash, paid.playerCash);
+  EXPECT_TRUE(again->counterCustomerData->counterCustomerList.empty()) << "the paid customer is not back";
+  EXPECT_FALSE(fs::exists(File(engine::SaveBatchJournal::kFileName)));
+}
+
 TEST_F(GameLoadDataManagerTest, NewGameEmptiesFolderAndPreferencesAndPutsTheDefaultsBack) {
   PlayAndSave(data);
   engine::PlayerPrefs::SetFloat(PrefKeys::SoundValue, 0.1f);
@@ -211,6 +232,7 @@ TEST_F(GameLoadDataManagerTest, NewGameEmptiesFolderAndPreferencesAndPutsTheDefa
   engine::PlayerPrefs::SetInt(PrefKeys::TutorialStep, 4);
   WriteFile("StoreGlobalData.json.corrupt", "{");
   WriteFile("notes.txt", "kept");
+  WriteFile(".save-batch.journal", "{\"files\":[]}");  // saves of the old game cut short
   GameLoadDataManager* loader = MakeLoader();
   loader->DeleteAllData();
 

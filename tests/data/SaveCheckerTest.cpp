@@ -59,8 +59,11 @@ TEST_F(SaveCheckerTest, ReportsEveryFileAsTheLoaderWouldSeeItAndChangesNothing) 
   WriteFile("PendingDeliveries.json", R"({"pendingDeliveriesList":[{"productType":2,"deliveryBoxCount":0}]})");
   fs::rename(File("GlobalLicense.json"), File("globallicense.json"));
   WriteFile("notes.json", "{}");
+  WriteFile(".save-batch.journal", "{\"files\":[]}");
   std::string out;
   EXPECT_EQ(Check(out), 1) << out;
+  EXPECT_TRUE(HasLine(out, "pending  .save-batch.journal")) << out;
+  EXPECT_TRUE(Exists(".save-batch.journal")) << "left for the game's start";
   EXPECT_TRUE(HasLine(out, "corrupt  DeliveredBoxes.json: parse error")) << out;
   EXPECT_TRUE(HasLine(out, "ok       PendingDeliveries.json (1 put in range, first: pendingDeliveriesList[0]")) << out;
   EXPECT_TRUE(HasLine(out, "missing  GlobalLicense.json")) << out;
