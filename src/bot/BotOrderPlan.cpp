@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "bot/BotFloorSpots.h"
 #include "bot/BotStockCount.h"
 #include "data/FurnitureDataSO.h"
 #include "data/GlobalLicenseSO.h"
@@ -94,12 +95,14 @@ std::vector<BotOrderLine> BotOrderPlan::Make(const StoreHandler& store, const Gl
 const FurnitureDataSO* BotOrderPlan::FurnitureToBuy(const StoreHandler& store, const GlobalLicenseSO& licences,
                                                     float cashLeft) {
   const BotStockCount count = BotStockCount::Of(store);
-  if (count.furnitureBoxes > 0 || static_cast<size_t>(count.furniturePieces) >= kMostPieces) return nullptr;
+  if (count.furnitureBoxes > 0) return nullptr;
   const FurnitureDataSO* cheapest = nullptr;
   for (const auto& f : store.furnitureDataList)
     if (f && f->costPrice > 0 && Owned(licences, f->licenseType) && (!cheapest || f->costPrice < cheapest->costPrice))
       cheapest = f.get();
   if (!cheapest || cashLeft < cheapest->costPrice + kFurnitureReserve) return nullptr;
+  const FurnitureManager* piece = store.FurniturePrefab(*cheapest);
+  if (!piece || BotFloorSpots::For(*store.object()->world(), *piece, nullptr).empty()) return nullptr;
   return cheapest;
 }
 

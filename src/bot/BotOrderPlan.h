@@ -28,15 +28,14 @@ class BotOrderPlan {
   static std::vector<BotOrderLine> Make(const StoreHandler& store, const GlobalLicenseSO& licences, float cash);
   // Cash a furniture purchase must leave for the next days' stock.
   static constexpr float kFurnitureReserve = 150;
-  // The most pieces the bot furnishes the shop with: the floor spots it tries take one
-  // piece beside the new game's two, and a piece it cannot put down would stay lifted.
-  static constexpr size_t kMostPieces = 3;
 
   // What the cart charges for the lines: the total rounded down to whole dollars.
   static float Charge(const std::vector<BotOrderLine>& lines, float furniture = 0);
   // One more piece of furniture once the shop can afford it: the cheapest piece whose
-  // licence is owned, when `cashLeft` covers it and the reserve, and no furniture box
-  // lies in the shop or is on its way (a box waits there until it can be placed).
+  // licence is owned, when `cashLeft` covers it and the reserve, no furniture box lies in
+  // the shop or is on its way (a box waits there until it can be placed), and the shop's
+  // floor still has a free spot for it (BotFloorSpots): a piece that could not be put
+  // down would stay lifted.
   static const FurnitureDataSO* FurnitureToBuy(const StoreHandler& store, const GlobalLicenseSO& licences,
                                                float cashLeft);
 };

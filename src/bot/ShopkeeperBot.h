@@ -106,6 +106,8 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   // Carries in a furniture box from the kerb, opens it and puts the piece down where it fits.
   engine::Routine PlaceFurniture(BaseDeliveryBox* box);
   engine::Routine TryPlaceAt(engine::Vector3 spot, engine::Vector3 facing);
+  // Quarter turns of the lifted piece with the turn buttons until it faces `yaw` degrees.
+  engine::Routine TurnPiece(float yaw);
   BaseDeliveryBox* FurnitureBoxToPlace() const;
 
   // --- the body ---

@@ -1,11 +1,13 @@
-// The shopkeeper bot's furniture: a bought piece is carried in in its box, opened, and
-// walked about with until it shows it fits; then it is put down with the place button.
+// The shopkeeper bot's furniture: a bought piece is carried in in its box and opened; the
+// bot sizes the shop's floor up for it, turns it with the turn buttons and walks it to a
+// spot until it shows it fits; then it is put down with the place button.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "bot/BotAimer.h"
 #include "bot/BotBody.h"
+#include "bot/BotFloorSpots.h"
 #include "bot/BotScreen.h"
 #include "bot/ShopkeeperBot.h"
 #include "delivery/BaseDeliveryBox.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "fixtures/FurnitureManager.h"
 #include "fixtures/ObjectMoveHelper.h"
+#include "player/Inventory.h"
 #include "store/MarketManager.h"
 #include "store/StoreHandler.h"
 
@@ -33,13 +36,20 @@ FurnitureManager* Lifted() {
   return piece && piece->IsLifted() ? piece : nullptr;
 }
 
-// Where a piece may go, nearest the shop's middle row first: a grid over the shop floor,
-// each spot with the four ways the bot may face while holding the piece there.
-std::vector<engine::Vector3> Spots() {
-  std::vector<engine::Vector3> spots;
-  for (float z = 3.5f; z >= -3.0f; z -= 1.0f)
-    for (float x : {0.0f, -1.5f, 1.5f, -3.0f, 3.0f, -0.75f, 0.75f, -2.25f, 2.25f}) spots.push_back({x, 0, z});
-  return spots;
+// The player's own body, whose colliders are never in the way of a spot it walks away from.
+const engine::Object* PlayerBody() {
+  MarketManager* hub = MarketManager::instance;
+  const engine::Transform* t = hub && hub->playerInventory ? hub->playerInventory->transform() : nullptr;
+  while (t && t->parent()) t = t->parent();
+  return t ? t->object() : nullptr;
+}
+
+// The quarter turns (left is +90 degrees) that take a piece from `from` to `to` degrees.
+int QuarterTurns(float from, float to) {
+  int turns = static_cast<int>(std::lround((to - from) / 90.0f)) % 4;
+  if (turns > 2) turns -= 4;
+  if (turns < -1) turns += 4;
+  return turns;
 }
 
 }  // namespace
@@ -63,16 +73,38 @@ engine::Routine ShopkeeperBot::PlaceFurniture(BaseDeliveryBox* fetch) {
   co_await WaitFor([] { return Lifted() != nullptr; }, kOpenSeconds, "the piece does not come out of its box");
   if (Stopped()) co_return;
   doing_ = "placing a piece of furniture";
-  for (const engine::Vector3& spot : Spots()) {
-    for (const engine::Vector3 facing : {engine::Vector3{0, 0, 1}, engine::Vector3{0, 0, -1}, engine::Vector3{1, 0, 0},
-                                         engine::Vector3{-1, 0, 0}}) {
-      co_await TryPlaceAt(spot, facing);
+  // The shop is sized up once, with the piece in the hands: the spots worth walking to.
+  std::vector<BotFloorSpot> spots;
+  if (FurnitureManager* piece = Lifted()) spots = BotFloorSpots::For(*object()->world(), *piece, PlayerBody());
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const BotFloorSpot spot = spots[i];
+    co_await TurnPiece(spot.yaw);
+    if (Stopped() || !Lifted()) co_return;
+    // From in front of the piece first, looking at its back; then from its sides.
+    const engine::Vector3 back = engine::math::Euler({0, spot.yaw, 0}) * engine::Vector3(0, 0, -1);
+    const engine::Vector3 side{back.z, 0, -back.x};
+    for (const engine::Vector3 facing : {back, side, -side}) {
+      co_await TryPlaceAt(spot.position, facing);
       if (Stopped() || !Lifted()) co_return;
     }
   }
   // Nowhere fits: the piece stays lifted and the day cannot go on as a player's would.
   givenUp_.insert(id);
   Fail(doing_ + ": no free spot in the shop takes the piece");
+}
+
+engine::Routine ShopkeeperBot::TurnPiece(float yaw) {
+  engine::Ref<engine::Object> hud = object()->world()->Find("PlayerHud");
+  for (int tries = 0; tries < 4 && !Stopped(); ++tries) {
+    FurnitureManager* piece = Lifted();
+    if (!piece) co_return;
+    const int turns = QuarterTurns(piece->Yaw(), yaw);
+    if (turns == 0) co_return;
+    co_await TapButton(BotScreen::FindButton(hud.get(), turns > 0 ? "RotateLeftButton" : "RotateRightButton"),
+                       turns > 0 ? "the turn-left button" : "the turn-right button");
+    // The buttons wait for the turn; so does the bot.
+    co_await WaitFor([] { return !Lifted() || !Lifted()->IsTurning(); }, 2, "the piece does not finish its turn");
+  }
 }
 
 engine::Routine ShopkeeperBot::TryPlaceAt(engine::Vector3 spot, engine::Vector3 facing) {

@@ -68,10 +68,6 @@ TEST_F(BotOrderPlanTest, APieceOfFurnitureOnceItCanBeAffordedAndOnlyOneAtATime) 
   const FurnitureDataSO* rack = store->FindFurnitureData(FurnitureType::Rack);
   ASSERT_NE(store->SpawnFurnitureBox(*rack, {2, 0, -2}, engine::math::Identity()), nullptr);
   EXPECT_EQ(BotOrderPlan::FurnitureToBuy(*store, licences, 10000), nullptr);
-  // A shop with three pieces standing is furnished as far as the bot goes.
-  Open("stocked_shop");
-  ASSERT_EQ(store->furnitureInStore.size(), BotOrderPlan::kMostPieces);
-  EXPECT_EQ(BotOrderPlan::FurnitureToBuy(*store, licences, 10000), nullptr);
 }
 
 }  // namespace
