@@ -404,18 +404,17 @@ void NavCrowd::FindNeighbours() {
 
 int NavCrowd::Neighbours(int slot, dtCrowdAgent& ag) {
   // The nearest few within range whose heights overlap, nearest first.
-  grid_.Find(ag.npos[0], ag.npos[2], ag.params.collisionQueryRange, hits_);
   int n = 0;
-  for (const NavNeighbourGrid::Hit& hit : hits_) {
-    if (hit.id == slot) continue;
+  grid_.ForEach(ag.npos[0], ag.npos[2], ag.params.collisionQueryRange, [&](const NavNeighbourGrid::Hit& hit) {
+    if (hit.id == slot) return;
+    if (n == DT_CROWDAGENT_MAX_NEIGHBOURS && hit.distSqr >= ag.neis[n - 1].dist) return;
     const dtCrowdAgent& other = *agents_[static_cast<size_t>(hit.id)];
-    if (std::abs(ag.npos[1] - other.npos[1]) >= (ag.params.height + other.params.height) / 2) continue;
-    if (n == DT_CROWDAGENT_MAX_NEIGHBOURS && hit.distSqr >= ag.neis[n - 1].dist) continue;
+    if (std::abs(ag.npos[1] - other.npos[1]) >= (ag.params.height + other.params.height) / 2) return;
     int at = std::min(n, DT_CROWDAGENT_MAX_NEIGHBOURS - 1);
     for (; at > 0 && ag.neis[at - 1].dist > hit.distSqr; --at) ag.neis[at] = ag.neis[at - 1];
     ag.neis[at] = {hit.id, hit.distSqr};
     n = std::min(n + 1, DT_CROWDAGENT_MAX_NEIGHBOURS);
-  }
+  });
   return n;
 }
 

@@ -108,7 +108,6 @@ class NavCrowd {
   std::vector<int> active_;            // the slots in use this step
   std::vector<int> walking_;           // and of those the ones that move
   NavNeighbourGrid grid_;
-  std::vector<NavNeighbourGrid::Hit> hits_;
   dtNavMeshQuery* query_ = nullptr;
   Vector3 extents_{2, 2.5f, 2};
   int capacity_ = 0;

@@ -15,17 +15,6 @@ void NavNeighbourGrid::Clear() {
   mask_ = 0;
 }
 
-int32_t NavNeighbourGrid::Cell(float v) const {
-  // Clamped so that a wild position cannot overflow the cell number.
-  const float c = std::floor(v * inverse_);
-  return static_cast<int32_t>(std::clamp(c, -1.0e9f, 1.0e9f));
-}
-
-uint32_t NavNeighbourGrid::Bucket(int32_t cx, int32_t cz) const {
-  const auto h = (static_cast<uint32_t>(cx) * 73856093u) ^ (static_cast<uint32_t>(cz) * 19349663u);
-  return h & mask_;
-}
-
 void NavNeighbourGrid::Add(int id, float x, float z) { added_.push_back({id, Cell(x), Cell(z), x, z}); }
 
 void NavNeighbourGrid::Build() {
@@ -41,32 +30,9 @@ void NavNeighbourGrid::Build() {
   for (const Entry& e : added_) sorted_[fill_[Bucket(e.cx, e.cz)]++] = e;
 }
 
-void NavNeighbourGrid::Keep(const Entry& e, float x, float z, float rangeSqr, std::vector<Hit>& out) {
-  const float dx = e.x - x, dz = e.z - z;
-  const float d = dx * dx + dz * dz;
-  if (d <= rangeSqr) out.push_back({e.id, d});
-}
-
 void NavNeighbourGrid::Find(float x, float z, float range, std::vector<Hit>& out) const {
   out.clear();
-  if (sorted_.empty() || !(range >= 0)) return;
-  const float rangeSqr = range * range;
-  const int32_t x0 = Cell(x - range), x1 = Cell(x + range);
-  const int32_t z0 = Cell(z - range), z1 = Cell(z + range);
-  // A search wider than the whole grid's buckets looks at every agent once instead.
-  const int64_t cells = (int64_t{x1} - x0 + 1) * (int64_t{z1} - z0 + 1);
-  if (cells > static_cast<int64_t>(mask_) + 1) {
-    for (const Entry& e : sorted_) Keep(e, x, z, rangeSqr, out);
-    return;
-  }
-  for (int32_t cz = z0; cz <= z1; ++cz)
-    for (int32_t cx = x0; cx <= x1; ++cx) {
-      const uint32_t b = Bucket(cx, cz);
-      for (uint32_t i = starts_[b]; i < starts_[b + 1]; ++i) {
-        const Entry& e = sorted_[i];
-        if (e.cx == cx && e.cz == cz) Keep(e, x, z, rangeSqr, out);  // not another cell sharing it
-      }
-    }
+  ForEach(x, z, range, [&](const Hit& hit) { out.push_back(hit); });
 }
 
 }  // namespace engine
