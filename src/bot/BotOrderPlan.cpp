@@ -11,6 +11,7 @@
 #include "data/ProductDataSO.h"
 #include "fixtures/BaseCabinet.h"
 #include "fixtures/FurnitureManager.h"
+#include "store/HelperStringFloat.h"
 #include "store/StoreHandler.h"
 
 namespace game {
@@ -64,10 +65,13 @@ float BotOrderLine::Cost() const {
   return product ? product->costPrice * static_cast<float>(product->totalProductsInBox) * static_cast<float>(boxes) : 0;
 }
 
+// As the cart charges: the lines summed, the sum kept at cents, the cents dropped. Summed
+// without the cents step, $335.99998 of float arithmetic would come out a dollar short of
+// the cart's $336.00.
 float BotOrderPlan::Charge(const std::vector<BotOrderLine>& lines, float furniture) {
-  float total = furniture;
+  double total = furniture;
   for (const auto& l : lines) total += l.Cost();
-  return std::floor(total);
+  return std::floor(HelperStringFloat::ConvertFloatUp2PointValue(static_cast<float>(total)));
 }
 
 std::vector<BotOrderLine> BotOrderPlan::Make(const StoreHandler& store, const GlobalLicenseSO& licences, float cash) {

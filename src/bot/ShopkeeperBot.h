@@ -99,6 +99,8 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   engine::Routine BinCarried();
   engine::Routine SetPrice();
   BaseDeliveryBox* NextBoxToWork() const;
+  // A box with another lying on top of it: the aim finds the top one first, so it waits.
+  static bool Covered(const BaseDeliveryBox& box, const StoreHandler& store);
   BaseCabinet* CabinetFor(const BaseDeliveryBox& box) const;
   bool DeliveriesComing() const;
 

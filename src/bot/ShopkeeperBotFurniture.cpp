@@ -58,7 +58,9 @@ BaseDeliveryBox* ShopkeeperBot::FurnitureBoxToPlace() const {
   const StoreHandler* store = StoreHandler::Current(object()->world());
   if (!store) return nullptr;
   for (const auto& box : store->spawnDeliveryBoxesList)
-    if (box && dynamic_cast<FurnitureDeliveryBox*>(box.get()) && !givenUp_.count(box->uniqueId)) return box.get();
+    if (box && dynamic_cast<FurnitureDeliveryBox*>(box.get()) && !givenUp_.count(box->uniqueId) &&
+        !Covered(*box, *store))
+      return box.get();
   return nullptr;
 }
 

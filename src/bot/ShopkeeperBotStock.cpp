@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -78,18 +79,27 @@ bool PricePanelShown() {
 
 bool IsFurnitureBox(const BaseDeliveryBox& box) { return dynamic_cast<const FurnitureDeliveryBox*>(&box) != nullptr; }
 
-// A box with another lying on top of it: the aim finds the top one first.
-bool Covered(const BaseDeliveryBox& box, const StoreHandler& store) {
+}  // namespace
+
+// A box with another lying on top of it: the aim finds the top one first. "On top" is over
+// the box's own shape, so a small box on the end of a long furniture box counts too.
+bool ShopkeeperBot::Covered(const BaseDeliveryBox& box, const StoreHandler& store) {
   const engine::Vector3 p = box.transform()->position();
+  engine::Vector3 lo{p.x - 0.4f, 0, p.z - 0.4f}, hi{p.x + 0.4f, 0, p.z + 0.4f};
+  if (const auto* shape = box.object()->GetComponent<engine::Collider>()) {
+    engine::Vector3 a, b;
+    if (shape->GetWorldBounds(a, b)) {
+      lo = glm::min(lo, a);
+      hi = glm::max(hi, b);
+    }
+  }
   for (const auto& other : store.spawnDeliveryBoxesList) {
     if (!other || other.get() == &box) continue;
     const engine::Vector3 q = other->transform()->position();
-    if (q.y > p.y + 0.05f && std::hypot(q.x - p.x, q.z - p.z) < 0.4f) return true;
+    if (q.y > p.y + 0.05f && q.x > lo.x && q.x < hi.x && q.z > lo.z && q.z < hi.z) return true;
   }
   return false;
 }
-
-}  // namespace
 
 // --- ordering ---
 

@@ -55,6 +55,29 @@ TEST_F(BotOrderPlanTest, ItSpendsNoMoreThanItCanSpareAndTheChargeIsTheCartsWhole
   EXPECT_FALSE(Plan(60.0f).empty());
 }
 
+// The lines' float sum can fall just short of a whole dollar that the cart, which keeps
+// its total at cents, reaches: the bot charges what the cart charges.
+TEST_F(BotOrderPlanTest, TheChargeKeepsTheTotalAtCentsAsTheCartDoes) {
+  Open("stock_boxes");
+  const struct {
+    Product_Type a;
+    int aBoxes;
+    Product_Type b;
+    int bBoxes;
+    float charge;
+  } cases[] = {
+      {Product_Type::DP_6, 1, Product_Type::FP_1, 3, 54},
+      {Product_Type::DP_6, 2, Product_Type::DP_9, 3, 90},
+      {Product_Type::FP_1, 3, Product_Type::FP_2, 1, 64},
+  };
+  for (const auto& c : cases) {
+    const std::vector<BotOrderLine> lines{{store->FindProductData(c.a), c.aBoxes}, {store->FindProductData(c.b), c.bBoxes}};
+    ASSERT_TRUE(lines[0].product && lines[1].product);
+    EXPECT_EQ(BotOrderPlan::Charge(lines), c.charge) << static_cast<int>(c.a) << " and " << static_cast<int>(c.b);
+    EXPECT_EQ(BotOrderPlan::Charge(lines, 120), c.charge + 120);
+  }
+}
+
 TEST_F(BotOrderPlanTest, APieceOfFurnitureOnceItCanBeAffordedAndOnlyOneAtATime) {
   Open("counter_customers");  // the new game's two pieces
   ASSERT_EQ(store->furnitureInStore.size(), 2u);
