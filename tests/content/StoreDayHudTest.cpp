@@ -12,10 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/SaveQueue.h"
-#include "engine/platform/TempFolder.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,6 +22,7 @@
 #include "store/MarketManager.h"
 #include "store/PointerPanel.h"
 #include "store/ShopSignInteractable.h"
+#include "support/ScratchProfile.h"
 #include "support/Stepping.h"
 
 namespace game::testing {
@@ -34,10 +31,6 @@ namespace {
 class StoreDayHudTest : public ::testing::TestWithParam<engine::Vector2> {
  protected:
   void SetUp() override {
-    engine::AppPaths::SetDataFolder(temp.path());
-    engine::SaveQueue::Shared().SetSynchronous(true);
-    engine::PlayerPrefs::Reload();
-    engine::Log::SetEcho(false);
     engine::Localization::Shared().SetLanguage("en");
     *SharedGameData::Instance().storeGlobalData = StoreGlobalDataSO{};
     SharedGameData::Instance().storeGlobalData->fileName = "StoreGlobalData";
@@ -49,13 +42,7 @@ class StoreDayHudTest : public ::testing::TestWithParam<engine::Vector2> {
     hub = AddStoreHub(world);
     Run(3);
   }
-  void TearDown() override {
-    engine::SaveQueue::Shared().Flush();
-    engine::AppPaths::SetDataFolder({});
-    engine::PlayerPrefs::Reload();
-    engine::Log::SetEcho(true);
-    PlayerServices::Clear();
-  }
+  void TearDown() override { PlayerServices::Clear(); }
   void Run(float seconds) { engine::testing::StepSeconds(world, seconds, 0.02f); }
   engine::Object* Find(const char* path) {
     engine::Object* o = world.Find(path);
@@ -78,7 +65,7 @@ class StoreDayHudTest : public ::testing::TestWithParam<engine::Vector2> {
     return r.min.x >= 0 && r.min.y >= 0 && r.max.x <= s.x && r.max.y <= s.y;
   }
 
-  engine::testing::TempFolder temp;
+  engine::testing::ScratchProfile profile;
   engine::World world;
   MarketManager* hub = nullptr;
 };

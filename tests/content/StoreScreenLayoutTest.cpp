@@ -19,10 +19,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Localization.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/SaveQueue.h"
-#include "engine/platform/TempFolder.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -35,6 +31,7 @@
 #include "store/StoreAlerts.h"
 #include "store/TrollyInteractable.h"
 #include "store/UIManager.h"
+#include "support/ScratchProfile.h"
 #include "support/Stepping.h"
 
 namespace game::testing {
@@ -46,10 +43,6 @@ using engine::ui::Rect;
 class StoreScreenLayoutTest : public ::testing::TestWithParam<std::tuple<engine::Vector2, bool>> {
  protected:
   void SetUp() override {
-    engine::AppPaths::SetDataFolder(temp.path());
-    engine::SaveQueue::Shared().SetSynchronous(true);
-    engine::PlayerPrefs::Reload();
-    engine::Log::SetEcho(false);
     engine::Localization::Shared().SetLanguage("en");
     SharedGameData& data = SharedGameData::Instance();
     ASSERT_TRUE(data.LoadFromAssets(engine::AppPaths::AssetsFolder()));
@@ -64,13 +57,7 @@ class StoreScreenLayoutTest : public ::testing::TestWithParam<std::tuple<engine:
     Run(4);  // the black cover has faded and the banners have loaded
     hub->ShowObjectiveTerms("Objective.AlertText", "StoreMsg.OpenTheStore", false);
   }
-  void TearDown() override {
-    engine::SaveQueue::Shared().Flush();
-    engine::AppPaths::SetDataFolder({});
-    engine::PlayerPrefs::Reload();
-    engine::Log::SetEcho(true);
-    PlayerServices::Clear();
-  }
+  void TearDown() override { PlayerServices::Clear(); }
   void Run(float seconds) { engine::testing::StepSeconds(world, seconds, 0.02f); }
   // An alert as the player sees it: grown to its full size.
   void Alert() {
@@ -139,7 +126,7 @@ class StoreScreenLayoutTest : public ::testing::TestWithParam<std::tuple<engine:
     return false;
   }
 
-  engine::testing::TempFolder temp;
+  engine::testing::ScratchProfile profile;
   engine::World world;
   MarketManager* hub = nullptr;
 };
