@@ -77,7 +77,7 @@ TEST_P(ComputerScreenTest, TheComputerOpensTheScreenAndTheTabsSwitchPages) {
   Open();
   ASSERT_TRUE(ui->IsStoreUIOpen());
   EXPECT_TRUE(ui->storeScreensList[0]->activeSelf());
-  ASSERT_TRUE(Tap(Find("Window/Tab2")));
+  ASSERT_TRUE(Tap(Find("Window/Tabs/Tab2")));
   EXPECT_EQ(ui->selectedStoreScreen(), 2);
   EXPECT_TRUE(ui->storeScreensList[2]->activeSelf());
   EXPECT_FALSE(ui->storeScreensList[0]->activeSelf());

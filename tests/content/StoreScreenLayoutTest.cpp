@@ -1,7 +1,9 @@
 // The store's screens as drawn: over the ordering screen, the counter, the day's summary and
 // the cash machine panel, nothing else on the screen (the HUD, the alert banner, the
 // objective card, the hint bar, the large advert banner, the touch controls) lies over
-// their buttons and texts, on a 16:9, a wide and a 4:3 screen, with a mouse and by touch.
+// their buttons and texts, and the HUD's top band and the ordering screen's tabs and cart
+// keep apart; on a 16:9, a wide and a 4:3 screen, with a mouse and by touch, at the normal
+// interface size and the largest.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,16 +42,17 @@ namespace {
 using engine::Object;
 using engine::ui::Rect;
 
-class StoreScreenLayoutTest : public ::testing::TestWithParam<std::tuple<engine::Vector2, bool>> {
+class StoreScreenLayoutTest : public ::testing::TestWithParam<std::tuple<engine::Vector2, bool, float>> {
  protected:
   void SetUp() override {
     engine::Localization::Shared().SetLanguage("en");
     SharedGameData& data = SharedGameData::Instance();
     ASSERT_TRUE(data.LoadFromAssets(engine::AppPaths::AssetsFolder()));
-    const auto [size, touch] = GetParam();
+    const auto [size, touch, interfaceSize] = GetParam();
     world.System<engine::Screen>().SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     engine::ui::TouchControls::Create(world);
     engine::ui::UISystem::Of(world).touchControlsRequested = touch;
+    engine::ui::UISystem::Of(world).SetInterfaceScale(interfaceSize);
     RegisterGameLayers();
     InstallLastingServices(world);
     BuildStoreWorld(world);
@@ -120,6 +123,21 @@ class StoreScreenLayoutTest : public ::testing::TestWithParam<std::tuple<engine:
     for (const std::string& name : mustCheck)
       EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end()) << name << " is not in sight";
   }
+  // Whether two shown elements share more than a sliver of the screen.
+  static bool Overlap(const Object* a, const Object* b) {
+    const Rect shared = a->GetComponent<engine::ui::RectTransform>()->ScreenRect().Intersect(
+        b->GetComponent<engine::ui::RectTransform>()->ScreenRect());
+    return shared.width() > 1 && shared.height() > 1;
+  }
+  void ExpectApart(const std::vector<const Object*>& parts) {
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = i + 1; j < parts.size(); ++j)
+        EXPECT_FALSE(Overlap(parts[i], parts[j])) << PathOf(parts[i]) << " meets " << PathOf(parts[j]);
+  }
+  void ExpectApart(const std::vector<const Object*>& left, const std::vector<const Object*>& right) {
+    for (const Object* a : left)
+      for (const Object* b : right) EXPECT_FALSE(Overlap(a, b)) << PathOf(a) << " meets " << PathOf(b);
+  }
   bool Drawn(const Object* o) {
     for (const auto& item : engine::ui::UISystem::Of(world).drawList())
       if (item.graphic && item.graphic->object() == o) return Seen(item) && !VisibleRect(item).empty();
@@ -141,10 +159,40 @@ TEST_P(StoreScreenLayoutTest, NothingLiesOverTheOrderingScreen) {
   EXPECT_TRUE(Drawn(hub->alertMessage.get())) << "the refusal is still in sight";
   EXPECT_TRUE(Drawn(world.Find("StoreHudCanvas/PauseButton")));
   EXPECT_TRUE(Drawn(world.Find("StoreHudCanvas/Wallet")));
+  ExpectApart({world.Find("StoreHudCanvas/Wallet"), world.Find("StoreHudCanvas/DayHeader"),
+               world.Find("StoreHudCanvas/PauseButton")});
+  // The tabs and each page's sub-tabs stay left of the cart.
+  Object* window = ui->storeParent->Child("Window");
+  std::vector<const Object*> row = {window->Child("Cart")};
+  for (int i = 0; i < 4; ++i) row.push_back(window->Child("Tabs/Tab" + std::to_string(i)));
+  ExpectApart(row);
+  for (const auto& [index, page] : {std::pair{0, "ProductsPage"}, {1, "AnimalsPage"}, {3, "LicensesPage"}}) {
+    ui->SelectStoreScreen(index);
+    engine::ui::UISystem::Of(world).UpdateLayout();
+    for (engine::Transform* tab : window->Child(std::string(page) + "/SubTabs")->transform()->children())
+      EXPECT_FALSE(Overlap(tab->object(), window->Child("Cart"))) << page << " " << tab->object()->name();
+  }
 
   hub->OnClickCloseStore();
   Run(0.1f);
   EXPECT_TRUE(Drawn(hub->objectiveRect->object())) << "the objective card is back once the screen closes";
+}
+
+// In open play the left column (the wallet, the delivery countdown with its skip buttons,
+// the objective card) and the pause button keep clear of what shows in the middle: the day
+// header, alerts, the day-end button, the placement hint and the arrival banner.
+TEST_P(StoreScreenLayoutTest, InOpenPlayTheLeftColumnAndTheMiddleKeepApart) {
+  auto find = [&](const char* name) {
+    Object* o = world.Find(std::string("StoreHudCanvas/") + name);
+    EXPECT_NE(o, nullptr) << name;
+    return o;
+  };
+  for (const char* shown : {"DeliveryTimePanel", "DayEndButton", "PlacementHint", "DeliveryAlert"}) find(shown)->SetActive(true);
+  Alert();
+  ASSERT_TRUE(Drawn(hub->objectiveRect->object()));
+  ExpectApart({find("Wallet"), find("DeliveryTimePanel"), hub->objectiveRect->object(), find("PauseButton")},
+              {find("DayHeader"), find("AlertMessage"), find("DayEndButton"), find("PlacementHint"), find("DeliveryAlert")});
+  ExpectApart({find("Wallet"), find("DeliveryTimePanel"), hub->objectiveRect->object()}, {find("PauseButton")});
 }
 
 TEST_P(StoreScreenLayoutTest, TheCounterViewIsClearOfTheObjectiveCardAndTheAlert) {
@@ -179,12 +227,13 @@ TEST_P(StoreScreenLayoutTest, TheLargeBannerShowsBesideTheSummaryAndTheCashMachi
 INSTANTIATE_TEST_SUITE_P(Screens, StoreScreenLayoutTest,
                          ::testing::Combine(::testing::Values(engine::Vector2{1280, 720}, engine::Vector2{2400, 1080},
                                                               engine::Vector2{1024, 768}),
-                                            ::testing::Bool()),
+                                            ::testing::Bool(), ::testing::Values(1.0f, 1.5f)),
                          [](const auto& info) {
                            const engine::Vector2 size = std::get<0>(info.param);
                            return std::to_string(static_cast<int>(size.x)) + "x" +
                                   std::to_string(static_cast<int>(size.y)) +
-                                  (std::get<1>(info.param) ? "Touch" : "Desktop");
+                                  (std::get<1>(info.param) ? "Touch" : "Desktop") +
+                                  (std::get<2>(info.param) > 1 ? "Large" : "");
                          });
 
 }  // namespace

@@ -38,11 +38,23 @@ constexpr float kTabTop = 16;
 constexpr float kTabHeight = 84;
 constexpr float kSubTabHeight = 64;
 
+// The width the cart and its margin take at the window's right.
+constexpr float kCartBand = Style::kCartWidth + 40;
+
 // The area left of the cart, below the tabs.
 RectSpec PageArea() {
-  const float right = Style::kCartWidth + 40;
   const float top = kTabTop + kTabHeight;
-  return {{0, 0}, {1, 1}, {0, 0}, {20, 20}, {-20 - right, -20 - top}};
+  return {{0, 0}, {1, 1}, {0, 0}, {20, 20}, {-20 - kCartBand, -20 - top}};
+}
+
+// A row of buttons across `parent` that each keep `width` while there is room and share the
+// row when there is not (a large interface size), so that they never reach under the cart.
+void ButtonRow(engine::Object* row, float width) {
+  auto* line = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  line->spacing = 12;
+  line->controlChildWidth = true;
+  line->controlChildHeight = true;
+  line->maxSharedSize = width;
 }
 
 // A scrolling grid of cards filling `parent` below `top`; returns the grid.
@@ -70,28 +82,29 @@ Object* GridScroll(Object* parent, const std::string& name, float top) {
 // A row of buttons across the top of a page; each selects its sub-page.
 std::vector<engine::Ref<engine::ui::Graphic>> SubTabs(Object* page, const std::vector<const char*>& terms,
                                                       const std::function<void(int)>& select) {
-  Object* bar = UIBuilder::Element(page, "SubTabs", RectSpec::TopBand(0, kSubTabHeight))->object();
+  Object* bar = UIBuilder::Element(page, "SubTabs", RectSpec::TopBand(4, kSubTabHeight - 8))->object();
+  ButtonRow(bar, 250);
   std::vector<engine::Ref<engine::ui::Graphic>> labels;
-  const float width = 250;
   for (size_t i = 0; i < terms.size(); ++i) {
-    engine::ui::Button* b = menu::MenuButton(
-        bar, std::string("SubTab") + std::to_string(i),
-        RectSpec::At({0, 0.5f}, {static_cast<float>(i) * (width + 12), 0}, {width, kSubTabHeight - 8}), terms[i],
-        Style::Teal(), 28);
+    engine::ui::Button* b = menu::MenuButton(bar, std::string("SubTab") + std::to_string(i),
+                                             RectSpec::At({0, 1}, {0, 0}, {250, kSubTabHeight - 8}), terms[i],
+                                             Style::Teal(), 28);
     menu::OnClick(b, [select, i] { select(static_cast<int>(i)); });
     if (Object* label = b->object()->Child("Text")) labels.push_back(label->GetComponent<Text>());
   }
   return labels;
 }
 
-// The four tabs along the top of the window.
+// The four tabs along the top of the window, over the pages left of the cart.
 void BuildTabs(Object* window, UIManager& ui) {
   const char* terms[] = {"Store.Products", "Store.Animals", "Store.Furniture", "Store.Licenses"};
+  Object* bar = UIBuilder::Element(window, "Tabs", RectSpec{{0, 1}, {1, 1}, {0, 1}, {20, -kTabTop}, {-20 - kCartBand, kTabHeight}})
+                    ->object();
+  ButtonRow(bar, 300);
   for (int i = 0; i < 4; ++i) {
-    engine::ui::Button* tab = menu::MenuButton(
-        window, std::string("Tab") + std::to_string(i),
-        RectSpec::At({0, 1}, {20 + static_cast<float>(i) * 312, -kTabTop}, {300, kTabHeight}), terms[i],
-        engine::Color::White(), 34);
+    engine::ui::Button* tab = menu::MenuButton(bar, std::string("Tab") + std::to_string(i),
+                                               RectSpec::At({0, 1}, {0, 0}, {300, kTabHeight}), terms[i],
+                                               engine::Color::White(), 34);
     auto* image = tab->object()->GetComponent<engine::ui::Image>();
     image->sprite = Style::kTabOff;
     ui.storeButtonList.push_back(image);

@@ -1,5 +1,6 @@
 #include "content/hud/DayHud.h"
 
+#include "content/hud/HudBand.h"
 #include "content/hud/HudBind.h"
 #include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
@@ -32,11 +33,12 @@ Color Bar() { return {0.09f, 0.36f, 0.38f, 0.92f}; }
 // The day and the clock at the top centre, clear of the wallet at the left and of the
 // alert banner below; the store-mode button at its right end.
 void BuildHeader(Object* canvas, MarketManager& hub, GameClockHandler& clock) {
-  Object* bar = UIBuilder::Panel(canvas, "DayHeader", RectSpec::At({0.5f, 1}, {0, -20}, {520, 80}), Bar(), 40)->object();
+  Object* bar =
+      UIBuilder::Panel(canvas, "DayHeader", RectSpec::At({0.5f, 1}, {0, -20}, {hud::kHeaderWidth, 80}), Bar(), 40)->object();
   hub.currentDayHeader = UIBuilder::Label(bar, "DayText", RectSpec::At({0, 0.5f}, {30, 0}, {160, 64}), "", 38,
                                           {1, 0.85f, 0.3f, 1}, TextAlignment::Left());
   hub.currentDayHeader->bold = true;
-  clock.clockTimeText = UIBuilder::Label(bar, "ClockText", RectSpec::At({0, 0.5f}, {190, 0}, {220, 64}), "09:00 AM",
+  clock.clockTimeText = UIBuilder::Label(bar, "ClockText", RectSpec::At({0, 0.5f}, {190, 0}, {190, 64}), "09:00 AM",
                                          38, Color::White(), TextAlignment::Left());
   engine::ui::Button* mode = UIBuilder::IconButton(bar, "ModeButton", RectSpec::At({1, 0.5f}, {-12, 0}, {64, 64}),
                                                    menu::MenuSprites::kGroceryStore, Color::White(), Palette::Teal());

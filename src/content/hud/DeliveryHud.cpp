@@ -1,6 +1,7 @@
 #include "content/hud/DeliveryHud.h"
 
 #include "content/computer/ComputerStyle.h"
+#include "content/hud/HudBand.h"
 #include "content/menu/MenuWidgets.h"
 #include "delivery/DeliveryBuilder.h"
 #include "delivery/DeliveryHandler.h"
@@ -23,7 +24,8 @@ using engine::ui::UIBuilder;
 // Under the wallet at the top left, clear of the day's clock at the top centre, of the
 // alert line and of the pause button: visible while walking, never over a hint.
 void BuildCountdown(Object* canvas, DeliveryHandler& handler, MarketManager& hub) {
-  engine::ui::Image* panel = UIBuilder::Panel(canvas, "DeliveryTimePanel", RectSpec::At({0, 1}, {30, -128}, {480, 90}),
+  engine::ui::Image* panel = UIBuilder::Panel(canvas, "DeliveryTimePanel",
+                                              RectSpec::At({0, 1}, {30, -hud::kTopBand}, {hud::kColumnEnd - 30, 90}),
                                               {0.09f, 0.36f, 0.38f, 0.92f}, 26);
   Object* p = panel->object();
   UIBuilder::Panel(p, "BoxIcon", RectSpec::At({0, 0.5f}, {12, 0}, {60, 60}), engine::Color::White(), 0, Style::kBoxIcon)
@@ -58,12 +60,14 @@ void BuildCountdown(Object* canvas, DeliveryHandler& handler, MarketManager& hub
 }
 
 void BuildArrivalBanner(Object* canvas, DeliveryHandler& handler) {
-  engine::ui::Image* banner = UIBuilder::Panel(canvas, "DeliveryAlert", RectSpec::At({0.5f, 1}, {0, -260}, {760, 96}),
+  engine::ui::Image* banner = UIBuilder::Panel(canvas, "DeliveryAlert", hud::MiddleStrip(260, 96),
                                                {0.22f, 0.62f, 0.30f, 0.95f}, 30);
   banner->raycastTarget = false;
   engine::ui::Text* text = menu::TermLabel(banner->object(), "Text", RectSpec::Fill(10), "Delivery.Arrived", 40,
                                            engine::Color::White());
   text->bold = true;
+  text->enableAutoSizing = true;  // the strip narrows on narrow screens and large interfaces
+  text->fontSizeMax = 40;
   handler.deliveryAlert = banner->object();
   banner->object()->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "content/hud/StoreHelpBar.h"
 
+#include "content/hud/HudBand.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -28,17 +29,22 @@ void BuildControlsHint(engine::Object* canvas, engine::Object* holder) {
   hint->hintLabel = text->GetComponent<LocalizedLabel>();
 }
 
-// High in the middle under the alert banner, clear of the touch controls at the bottom.
+// High in the middle under the alert banner, clear of the left column and of the touch
+// controls at the bottom.
 void BuildPlacementHint(engine::Object* canvas, engine::Object* holder) {
-  engine::ui::Image* panel = UIBuilder::Panel(canvas, "PlacementHint", RectSpec::At({0.5f, 1}, {0, -250}, {800, 104}),
+  engine::ui::Image* panel = UIBuilder::Panel(canvas, "PlacementHint", hud::MiddleStrip(250, 104),
                                               {0, 0, 0, 0.55f}, 30);
   panel->raycastTarget = false;
-  engine::ui::Text* hint = menu::TermLabel(panel->object(), "Hint", RectSpec::At({0.5f, 1}, {0, -8}, {770, 44}),
+  engine::ui::Text* hint = menu::TermLabel(panel->object(), "Hint", RectSpec::TopBand(8, 44, 15),
                                            PlacementControls::kHintDesktop, 30, engine::Color::White());
   hint->raycastTarget = false;
-  engine::ui::Text* status = menu::TermLabel(panel->object(), "Status", RectSpec::At({0.5f, 0}, {0, 8}, {770, 42}),
+  hint->enableAutoSizing = true;  // the strip narrows on narrow screens and large interfaces
+  hint->fontSizeMax = 30;
+  engine::ui::Text* status = menu::TermLabel(panel->object(), "Status", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-30, 42}},
                                              PlacementControls::kFits, 30, engine::Color::White());
   status->raycastTarget = false;
+  status->enableAutoSizing = true;
+  status->fontSizeMax = 30;
   status->bold = true;
   panel->object()->SetActive(false);
   auto* controls = holder->AddComponent<PlacementControls>();

@@ -47,21 +47,22 @@ constexpr float kSortingOrder = 10;  // over the store's own screens
 using hud::Bind;
 using hud::Call;
 
-// The cash and energy displays at the top left, with the fly-in texts and their markers.
+// The cash and energy displays at the top left, with the fly-in texts and their markers. Short
+// enough to leave the day header room on the narrowest canvas the interface size gives.
 void BuildWallet(Object* canvas, MarketManager& hub) {
   Object* bar =
       UIBuilder::Panel(canvas, "Wallet", RectSpec::At({0, 1}, {30, -30}, {hud::kWalletEnd - 30, 90}), Bar(), 45)->object();
   UIBuilder::Panel(bar, "CashIcon", RectSpec::At({0, 0.5f}, {18, 0}, {56, 56}), {0.35f, 0.8f, 0.35f, 1}, 28);
-  hub.coinsText = UIBuilder::Label(bar, "CoinsText", RectSpec::At({0, 0.5f}, {86, 0}, {240, 70}), "$0.00", 40,
+  hub.coinsText = UIBuilder::Label(bar, "CoinsText", RectSpec::At({0, 0.5f}, {86, 0}, {206, 70}), "$0.00", 40,
                                    Color::White(), TextAlignment::Left());
   // The energy: a bolt, the number and its name, so that "20" means something.
-  engine::ui::Image* bolt = UIBuilder::Panel(bar, "EnergyIcon", RectSpec::At({0, 0.5f}, {340, 0}, {56, 56}),
+  engine::ui::Image* bolt = UIBuilder::Panel(bar, "EnergyIcon", RectSpec::At({0, 0.5f}, {300, 0}, {56, 56}),
                                              {1, 0.8f, 0.2f, 1}, 28);
   UIBuilder::Panel(bolt->object(), "Bolt", RectSpec::Fill(8), {0.55f, 0.35f, 0.05f, 1}, 0, "icon_energy")
       ->raycastTarget = false;
-  hub.energyText = UIBuilder::Label(bar, "EnergyText", RectSpec::At({0, 0.5f}, {408, 10}, {140, 54}), "0", 40,
+  hub.energyText = UIBuilder::Label(bar, "EnergyText", RectSpec::At({0, 0.5f}, {368, 10}, {116, 54}), "0", 40,
                                     Color::White(), TextAlignment::Left());
-  menu::TermLabel(bar, "EnergyLabel", RectSpec::At({0, 0.5f}, {408, -26}, {140, 30}), "Hud.Energy", 22,
+  menu::TermLabel(bar, "EnergyLabel", RectSpec::At({0, 0.5f}, {368, -26}, {116, 30}), "Hud.Energy", 22,
                   {0.8f, 0.9f, 0.9f, 1}, TextAlignment::Left());
 
   auto marker = [canvas](const char* name, const Vector2& pos) {
@@ -69,8 +70,8 @@ void BuildWallet(Object* canvas, MarketManager& hub) {
   };
   hub.CoinsAnimTexStartPos = marker("CoinsAnimStart", {200, -300});
   hub.CoinsAnimTexEndtPos = marker("CoinsAnimEnd", {200, -75});
-  hub.energyAnimTexStartPos = marker("EnergyAnimStart", {440, -300});
-  hub.energyAnimTexEndPos = marker("EnergyAnimEnd", {440, -75});
+  hub.energyAnimTexStartPos = marker("EnergyAnimStart", {400, -300});
+  hub.energyAnimTexEndPos = marker("EnergyAnimEnd", {400, -75});
 
   auto flyIn = [canvas](const char* name, const Vector2& pos) {
     engine::ui::Text* t = UIBuilder::Label(canvas, name, RectSpec::At({0, 1}, pos, {320, 80}), "", 48);
@@ -80,13 +81,14 @@ void BuildWallet(Object* canvas, MarketManager& hub) {
     return t;
   };
   hub.coinsAnimText = flyIn("CoinsAnimText", {200, -300});
-  hub.energyAnimText = flyIn("EnergyAnimText", {440, -300});
+  hub.energyAnimText = flyIn("EnergyAnimText", {400, -300});
 }
 
-// The banner's place in open play is under the day header, clear of the day-end button
-// below it; over the work screens it moves up into the top band (StoreScreenLayout).
+// The banner's place in open play is under the day header, between the delivery countdown
+// and the pause button's column, clear of the day-end button below it; over the work
+// screens it moves up into the top band (StoreScreenLayout).
 void BuildAlertBanner(Object* canvas, MarketManager& hub, StoreScreenLayout& layout) {
-  layout.alertInPlay = RectSpec::At({0.5f, 1}, {0, -120}, {900, 90});
+  layout.alertInPlay = hud::MiddleStrip(120, 90);
   layout.alertOverScreens = hud::BandMiddle(90);
   // Opaque: over the day header, the header's texts must not show through.
   engine::ui::Image* banner = UIBuilder::Panel(canvas, "AlertMessage", layout.alertInPlay, {0.1f, 0.1f, 0.12f, 1}, 45);
@@ -99,15 +101,19 @@ void BuildAlertBanner(Object* canvas, MarketManager& hub, StoreScreenLayout& lay
   layout.alertBanner = banner->rectTransform();
 }
 
-// The objective panel slides in from the left edge: its start place is off screen. The
-// card sits at the centre of a point on the canvas's left edge, so that its local position
-// is its anchored position before and after the first layout.
+// The objective panel slides in from the left edge: its start place is off screen. It sits
+// in the left column under the wallet and the delivery countdown, at the same height on
+// every screen, so that the strips in the middle and the touch joystick below keep clear of
+// it. The card sits at the centre of a point on the canvas's left edge, so that its local
+// position is its anchored position before and after the first layout.
 void BuildObjectivePanel(Object* canvas, MarketManager& hub) {
-  Object* root = UIBuilder::Element(canvas, "ObjectivePanel", RectSpec::At({0, 0.5f}, {0, 0}, {0, 0}))->object();
-  const engine::Vector3 shown{290, 160, 0};
-  const engine::Vector3 tucked{-300, 160, 0};
-  engine::ui::Image* card = UIBuilder::Panel(root, "ObjectiveRect", RectSpec::At({0.5f, 0.5f}, {tucked.x, tucked.y},
-                                                                                  {520, 170}), Bar(), 24);
+  const engine::Vector2 size{hud::kColumnEnd - 30, 170};
+  Object* root =
+      UIBuilder::Element(canvas, "ObjectivePanel", RectSpec::At({0, 1}, {0, -(228 + size.y / 2)}, {0, 0}))->object();
+  const engine::Vector3 shown{30 + size.x / 2, 0, 0};
+  const engine::Vector3 tucked{-size.x / 2 - 40, 0, 0};
+  engine::ui::Image* card = UIBuilder::Panel(root, "ObjectiveRect", RectSpec::At({0.5f, 0.5f}, {tucked.x, tucked.y}, size),
+                                             Bar(), 24);
   card->raycastTarget = false;
   hub.objectivePanel = root;
   root->AddComponent<engine::ui::CanvasGroup>();  // faded by StoreScreenLayout over the work screens

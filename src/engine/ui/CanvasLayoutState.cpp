@@ -72,7 +72,7 @@ uint64_t CanvasLayoutState::ValuesOf(uint32_t begin, uint32_t end) const {
       case Kind::Grid: {
         const auto* g = static_cast<const LayoutGroup*>(c);
         m << g->padding.left << g->padding.right << g->padding.top << g->padding.bottom << g->spacing
-          << g->childAlignment << g->controlChildWidth << g->controlChildHeight << g->fitToContent;
+          << g->childAlignment << g->controlChildWidth << g->controlChildHeight << g->fitToContent << g->maxSharedSize;
         if (watched_[i].kind == Kind::Grid) {
           const auto* grid = static_cast<const GridLayoutGroup*>(c);
           m << grid->cellSize << grid->cellSpacing << grid->fixedColumnCount;

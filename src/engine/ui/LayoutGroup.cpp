@@ -51,7 +51,8 @@ void Line(LayoutGroup& g, RectTransform& self, const std::vector<RectTransform*>
   for (RectTransform* k : kids) sizes.push_back(LayoutGroup::ChildSize(*k));
   Vector2 inner = self.size() - padSum;
   if (controlMain && !kids.empty()) {
-    const float each = (inner[axis] - g.spacing * static_cast<float>(kids.size() - 1)) / static_cast<float>(kids.size());
+    float each = (inner[axis] - g.spacing * static_cast<float>(kids.size() - 1)) / static_cast<float>(kids.size());
+    if (g.maxSharedSize > 0) each = std::min(each, g.maxSharedSize);
     for (Vector2& s : sizes) s[axis] = std::max(0.0f, each);
   }
   for (Vector2& s : sizes) {

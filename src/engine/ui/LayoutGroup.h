@@ -23,8 +23,11 @@ class LayoutGroup : public Component {
   RectOffset padding;
   float spacing = 0;
   TextAlignment childAlignment = TextAlignment::TopLeft();
-  bool controlChildWidth = false;   // children take the inner width (columns)
-  bool controlChildHeight = false;  // children take the inner height (rows)
+  bool controlChildWidth = false;   // children take the inner width (columns), or share it (rows)
+  bool controlChildHeight = false;  // children take the inner height (rows), or share it (columns)
+  // A shared size along the line is at most this (0: as large as the share): a row of
+  // buttons fills a narrow bar and keeps its own width in a wide one.
+  float maxSharedSize = 0;
   bool fitToContent = false;
 
   // Called by the layout pass with the group's own rectangle already placed.
