@@ -35,6 +35,28 @@ TEST(LayoutGroups, VerticalGroupStacksChildrenAndGrowsToFit) {
   }
 }
 
+// A row that shares its width keeps each child at most maxSharedSize wide: a wide row
+// leaves the rest free at its end, a narrow one shares what it has.
+TEST(LayoutGroups, ASharedRowKeepsChildrenWithinTheirMostSize) {
+  for (const auto& [rowWidth, each] : {std::pair{1000.0f, 200.0f}, {400.0f, (400 - 2 * 10) / 3.0f}}) {
+    World world;
+    Object* canvas = UIBuilder::Canvas(world, "Canvas");
+    RectTransform* row = UIBuilder::Element(canvas, "Row", RectSpec::At({0, 1}, {100, -100}, {rowWidth, 50}));
+    auto* group = row->object()->AddComponent<HorizontalLayoutGroup>();
+    group->spacing = 10;
+    group->controlChildWidth = true;
+    group->maxSharedSize = 200;
+    Image* buttons[3];
+    for (auto& b : buttons) b = UIBuilder::Panel(row->object(), "Button", RectSpec::At({0, 1}, {0, 0}, {300, 50}), Color::White());
+    UISystem::Of(world).UpdateLayout();
+    for (int i = 0; i < 3; ++i) {
+      const Rect r = buttons[i]->rectTransform()->ScreenRect();
+      EXPECT_NEAR(r.width(), each, 0.01f) << rowWidth << " button " << i;
+      EXPECT_NEAR(r.min.x, 100 + i * (each + 10), 0.01f) << rowWidth << " button " << i;
+    }
+  }
+}
+
 TEST(LayoutGroups, GridFillsRowsFromTheTopLeft) {
   World world;
   Object* canvas = UIBuilder::Canvas(world, "Canvas");
