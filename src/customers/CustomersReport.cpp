@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "customers/CustomerSpawner.h"
 #include "engine/core/World.h"
@@ -51,9 +52,15 @@ nlohmann::ordered_json CustomersReport(engine::World& world) {
   int street = 0, shop = 0, queue = 0, replans = 0, giveUps = 0;
   double longestWalk = 0;
   nlohmann::ordered_json customers = nlohmann::ordered_json::array(), interventions = nlohmann::ordered_json::array();
-  for (const auto& ref : spawner->createdCustomers) {
-    const CustomerStateManager* c = ref.get();
-    if (!c) continue;
+  // The pool first, then the customers brought back at the counter from a save: they are
+  // in the shop but were never of the pool.
+  std::vector<const CustomerStateManager*> everyone;
+  for (const auto& ref : spawner->createdCustomers)
+    if (ref) everyone.push_back(ref.get());
+  const size_t pool = everyone.size();
+  for (const auto& ref : spawner->wentoShopCustomerList)
+    if (ref && std::find(everyone.begin(), everyone.end(), ref.get()) == everyone.end()) everyone.push_back(ref.get());
+  for (const CustomerStateManager* c : everyone) {
     const bool queued = counter && std::any_of(counter->customerList.begin(), counter->customerList.end(),
                                                [c](const auto& q) { return q.get() == c; });
     if (queued) ++queue;
@@ -65,7 +72,8 @@ nlohmann::ordered_json CustomersReport(engine::World& world) {
     if (!c->watchdog.lastIntervention.empty()) interventions.push_back(c->watchdog.lastIntervention);
     customers.push_back(CustomerEntry(*c, queued));
   }
-  r["pool"] = customers.size();
+  r["pool"] = pool;
+  r["brought_back"] = everyone.size() - pool;
   r["on_street"] = street;
   r["in_shop"] = shop;
   r["in_queue"] = queue;

@@ -2,10 +2,12 @@
 // shop at the cut (on the shelves, in the boxes, in a customer's hands or basket, on the
 // counter, scanned into a bill not yet paid) is, once the restored customers are served,
 // either in the shop or sold; none is lost and none is sold twice.
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "checkout/CounterScene.h"
+#include "customers/CustomersReport.h"
 #include "delivery/BaseDeliveryBox.h"
 #include "fixtures/BaseProduct.h"
 
@@ -163,6 +165,29 @@ TEST_F(CustomerRestartTest, CutRightAfterABillIsPaid) {
   ASSERT_EQ(counter->customerList.size(), 2u) << "still thanked at the counter";
   sold.clear();  // sold before the cut
   RestartServeAndCheck("the paid customer still at the counter");
+}
+
+// The run report names the customers brought back at the counter, who are in the shop but
+// not of the spawner's pool, with their goods and their places in the queue.
+TEST_F(CustomerRestartTest, TheReportListsTheCustomersBroughtBackAtTheCounter) {
+  OpenCounter("counter_customers");
+  for (const auto& c : counter->customerList)
+    ASSERT_EQ(std::count(spawner->createdCustomers.begin(), spawner->createdCustomers.end(), c), 0);
+  const nlohmann::ordered_json r = CustomersReport(*world);
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["pool"], spawner->createdCustomers.size());
+  EXPECT_EQ(r["brought_back"], 2) << r.dump();
+  EXPECT_EQ(r["in_queue"], 2);
+  ASSERT_EQ(r["customers"].size(), spawner->createdCustomers.size() + 2);
+  std::multiset<int> stands;
+  size_t goods = 0;
+  for (const auto& c : r["customers"]) {
+    if (c["stand"].is_null()) continue;
+    stands.insert(c["stand"].get<int>());
+    goods += c["products"].size();
+  }
+  EXPECT_EQ(stands, (std::multiset<int>{0, 1}));
+  EXPECT_EQ(goods, 5u);  // three of the cash payer's, two of the card payer's
 }
 
 }  // namespace
