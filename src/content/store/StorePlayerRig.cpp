@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/CameraBob.h"
 #include "engine/ui/Button.h"
@@ -239,6 +240,10 @@ engine::Object* BuildPlayerRig(engine::World& world, engine::Object* spawnPoint)
   inv->handsPos = {hands->transform(), hold->transform()};
   inv->database = ItemCatalogue(player);
   inv->itemCameraLayerID = GameLayers::kFpsPickCam;
+  // What the hands hold is held firm (kinematic): it passes through the boxes and loose
+  // items lying about instead of shoving them, so lifting the top box off a pile and
+  // carrying it past the rest leaves them where they lie.
+  engine::Physics::IgnoreLayerCollision(GameLayers::kFpsPickCam, GameLayers::kPickUp);
   inv->itemLayerID = Inventory::kEmptyHandsLayer;
   inv->_itemCam = pickCam;
   inv->playerInteractionHanlder = pih;
