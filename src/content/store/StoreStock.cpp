@@ -4,6 +4,7 @@
 #include "content/store/StoreParts.h"
 #include "data/ProductTweens.h"
 #include "delivery/DustBinInteractable.h"
+#include "delivery/FallenBoxReturn.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleEffect.h"
@@ -89,6 +90,7 @@ StoreHandler* AddStoreStock(engine::World& world) {
   BuildFurnitureTemplates(world, *store);
   SetUpPlaces(world, *store);
   SetUpDustBin(world, *store);
+  store->object()->AddComponent<FallenBoxReturn>()->store = store;
   SetUpPlacementRoutes(world, *store);
   ConnectPricePanel();
   return store;
