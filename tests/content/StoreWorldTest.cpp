@@ -184,3 +184,34 @@ TEST_F(StoreWorldTest, ThePlayerWalksOutOfTheDoorToTheDeliveryPointsAndBackIn) {
     EXPECT_NEAR(player->transform()->position().y, 0.92f, 0.1f) << "on the ground, " << Where(player);
   }
 }
+
+// Only the sidewalk holds anyone up: walking on at the kerb, at either end of the sidewalk or
+// onto the lawn beside the shop stops at its edge, still on the ground.
+TEST_F(StoreWorldTest, ThePlayerStaysOnTheSidewalkWhereverTheyWalkOn) {
+  Object* player = world.Find(names::kPlayer);
+  engine::testing::StepFrames(world, 30);
+  const Vector3 entry = world.Find(names::kStoreEntryPoint)->transform()->position();
+  const Vector3 outside = entry + Vector3(0, 0, -1.8f);
+  ASSERT_TRUE(WalkTo(world, player, entry));
+  ASSERT_TRUE(WalkTo(world, player, outside)) << Where(player);
+  struct Walk {
+    const char* where;
+    Vector3 from, towards;
+  };
+  const Walk walks[] = {
+      {"across the road", outside, {3.5f, 0, -14.0f}},
+      {"past the west end", {-20.0f, 0, -6.7f}, {-30.0f, 0, -6.7f}},
+      {"past the east end", {20.0f, 0, -6.7f}, {30.0f, 0, -6.7f}},
+      {"onto the lawn beside the shop", {10.0f, 0, -6.0f}, {10.0f, 0, 0}},
+  };
+  for (const Walk& w : walks) {
+    SCOPED_TRACE(w.where);
+    ASSERT_TRUE(WalkTo(world, player, w.from, 20)) << Where(player);
+    EXPECT_FALSE(WalkTo(world, player, w.towards, 3)) << "walked off the sidewalk";
+    const Vector3 p = player->transform()->position();
+    EXPECT_NEAR(p.y, 0.92f, 0.1f) << "on the ground, " << Where(player);
+    EXPECT_GT(p.z, -8.2f) << Where(player);
+    EXPECT_LT(p.z, -5.2f) << Where(player);
+    EXPECT_LT(std::fabs(p.x), 23.0f) << Where(player);
+  }
+}

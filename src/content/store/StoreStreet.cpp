@@ -2,6 +2,7 @@
 // its two traffic lanes, and the houses across the street.
 #include "content/store/StoreParts.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace game::store_parts {
 
@@ -50,6 +51,25 @@ void BuildTree(engine::Object* street, int i, float x) {
   Part(tree, "Crown", PrimitiveKind::Sphere, {0, 2.2f, 0}, {1.6f, 1.5f, 1.6f}, Hex(0x5E9E52));
 }
 
+// Only the sidewalk is ground: an unseen rail along its open edges (the kerb, both ends, and
+// the lawn either side of the shop) keeps the player and what rolls there from stepping off
+// into the road or the grass, where nothing holds them up.
+void BuildRails(engine::Object* street) {
+  struct Rail {
+    const char* name;
+    engine::Vector3 center, size;
+  };
+  const Rail rails[] = {
+      {"KerbRail", {0, 1.0f, -8.3f}, {46.4f, 2.0f, 0.2f}},
+      {"WestEndRail", {-23.1f, 1.0f, -6.7f}, {0.2f, 2.0f, 3.2f}},
+      {"EastEndRail", {23.1f, 1.0f, -6.7f}, {0.2f, 2.0f, 3.2f}},
+      {"WestLawnRail", {-14.7f, 1.0f, -5.1f}, {17.0f, 2.0f, 0.2f}},
+      {"EastLawnRail", {14.7f, 1.0f, -5.1f}, {17.0f, 2.0f, 0.2f}},
+  };
+  engine::Object* group = Group(street, "SidewalkRails", {0, 0, 0});
+  for (const Rail& r : rails) Group(group, r.name, r.center)->AddComponent<engine::BoxCollider>()->SetSize(r.size);
+}
+
 }  // namespace
 
 engine::Object* BuildStreet(engine::Object* root) {
@@ -70,6 +90,7 @@ engine::Object* BuildStreet(engine::Object* root) {
   BuildTree(street, 1, 9.0f);
   BuildTree(street, 2, -12.0f);
   BuildPaths(street);
+  BuildRails(street);
   return street;
 }
 
