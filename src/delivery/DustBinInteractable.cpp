@@ -9,7 +9,6 @@
 #include "player/PlayerServices.h"
 #include "store/MarketManager.h"
 #include "store/StockProgress.h"
-#include "store/StoreAlerts.h"
 #include "store/StoreHandler.h"
 
 namespace game {
@@ -45,18 +44,8 @@ void DustBinInteractable::HideOutline() {
     hub->playerInteractionHandler->SetOutlineColor(false);
 }
 
-// A furniture box is never binned and cannot be thrown (it has no drop button): tossed onto
-// the bin it would only land on the lid or behind it, with the piece the player paid for
-// inside. It stays in the hands, and the banner says what to do with it.
 void DustBinInteractable::InteractionLogic() {
-  MarketManager* hub = MarketManager::instance;
-  Inventory* hands = hub ? hub->playerInventory.get() : nullptr;
-  if (!hands || !hands->_currentBox) return;
-  if (!hands->CanDrop()) {
-    PlayerServices::ShowAlert(StoreAlerts::kKeepFurnitureBox, StoreAlerts::kRefusal);
-    return;
-  }
-  hands->DropItem();
+  if (MarketManager* hub = MarketManager::instance; hub && hub->playerInventory) hub->playerInventory->DropItem();
 }
 
 void DustBinInteractable::TryDiscard(engine::Collider* other) {

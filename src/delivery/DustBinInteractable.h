@@ -15,8 +15,8 @@ class StoreHandler;
 // empty box that lands in it (lying on the boxes' layer) shrinks away: its record leaves
 // the delivered-box list and the file, the player earns 5 experience and a challenge step.
 // One box at a time: another empty box is taken once the shrink has ended; a
-// box that still holds something, or a furniture box, is never taken. A furniture box is
-// not even thrown at it: it stays in the hands with a refusal on the banner.
+// box that still holds something, or a furniture box, is never taken: it lies by the bin,
+// its record kept, to be picked up again.
 class DustBinInteractable : public engine::ComponentT<DustBinInteractable>, public IInteractable, public IShowOutLine {
  public:
   static constexpr float kShrinkSeconds = 0.25f;

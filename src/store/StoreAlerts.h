@@ -35,8 +35,6 @@ struct StoreAlerts {
   static constexpr const char* kCabinetFull = "CabinetMsg.CabinetFull";
   static constexpr const char* kNotSame = "CabinetMsg.NotSame";
   static constexpr const char* kWrongCabinet = "CabinetMsg.WrongCabinet";
-  // The bin refuses a furniture box: it still holds the piece that was paid for (red).
-  static constexpr const char* kKeepFurnitureBox = "AlertMsg.KeepFurnitureBox";
 
   // Interaction hints (white).
   static constexpr const char* kCounter = "InteractMsg.Counter";

@@ -2,11 +2,12 @@
 // takes the empty ones.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "delivery/DustBinInteractable.h"
 #include "delivery/ItemsDeliveryBox.h"
 #include "engine/platform/Localization.h"
 #include "store/StockProgress.h"
-#include "store/StoreAlerts.h"
 #include "store/StockScene.h"
 
 using namespace game;
@@ -79,23 +80,25 @@ TEST_F(DeliveryBoxTest, ABoxThatStillHoldsSomethingStaysByTheBin) {
   EXPECT_EQ(experience, 0);
 }
 
-// A furniture box still holds the piece the player paid for: used at the bin, it is neither
-// thrown nor binned; it stays in the hands, ready to be opened, and the banner says so.
-TEST_F(DeliveryBoxTest, AFurnitureBoxStaysInTheHandsAtTheBin) {
+// A furniture box still holds the piece the player paid for: thrown at the bin, it is not
+// binned; it lies by the bin with its record and can be taken up again.
+TEST_F(DeliveryBoxTest, AFurnitureBoxThrownAtTheBinLiesByItWithItsPiece) {
   const FurnitureDataSO* rack = store->FindFurnitureData(FurnitureType::Rack);
   ASSERT_TRUE(rack);
   BaseDeliveryBox* box = store->SpawnFurnitureBox(*rack, {-2.2f, 0.3f, -1.4f}, engine::math::Identity());
   Step(60);
   engine::Ref<engine::Object> ref = box->object();
   Bin(box);
-  EXPECT_EQ(hub->alertMessageText->text, engine::Localization::Shared().Get(StoreAlerts::kKeepFurnitureBox));
-  EXPECT_EQ(hub->alertMessageText->color, engine::Color::Red());
+  EXPECT_FALSE(inventory->_currentBox) << "thrown, as whatever the player holds";
   StepSeconds(2.0);
   ASSERT_TRUE(ref);
-  EXPECT_EQ(inventory->_currentBox.get(), ref.get());
   EXPECT_TRUE(RecordOf(box));
   EXPECT_EQ(experience, 0);
   EXPECT_EQ(bin->discardedCount, 0);
+  const Vector3 offset = box->transform()->position() - bin->transform()->position();
+  EXPECT_LT(std::hypot(offset.x, offset.z), 2.0f) << "within reach of the bin";
+  PickUp(box);
+  EXPECT_EQ(inventory->_currentBox.get(), ref.get());
 }
 
 TEST_F(DeliveryBoxTest, AThrownBoxIsSavedWhereItLiesThreeSecondsLater) {
