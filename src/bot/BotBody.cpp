@@ -70,6 +70,11 @@ BaseDeliveryBox* BotBody::Carried() {
   return hands ? hands->GetPickedUpDelivery<BaseDeliveryBox>() : nullptr;
 }
 
+float BotBody::Reach() {
+  const PlayerInteractionHanlder* p = Player();
+  return p ? p->maxRayDistance : 2.0f;
+}
+
 float BotBody::TurnRate() {
   PlayerController* c = Controller();
   return c ? 2 * c->mouseSensetivity : 100;

@@ -28,6 +28,8 @@ class BotBody {
   static float Pitch();
   static engine::Object* Aimed();
   static BaseDeliveryBox* Carried();
+  // How far from the eye the aim reaches what it rests on.
+  static float Reach();
   // Degrees turned per unit of look axis per second.
   static float TurnRate();
   // False while a panel or the counter holds the player still.

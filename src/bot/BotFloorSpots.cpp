@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "checkout/CashCounterInteractable.h"
+#include "content/GameLayers.h"
 #include "delivery/DustBinInteractable.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -30,6 +31,10 @@ using engine::Vector3;
 constexpr float kLookBehind = 3.0f;
 // Height above the floor of the rays that look in front of and behind a piece.
 constexpr float kRayHeight = 0.5f;
+// Height above the floor where only the walls stand, above every shelf and toss.
+constexpr float kWallHeight = 2.3f;
+// How far a wall's foot may lie behind its face (a skirting, a slant).
+constexpr float kFlatWall = 0.1f;
 
 bool Under(const engine::Object* o, const engine::Object* root) {
   if (!root) return false;
@@ -66,35 +71,76 @@ float Clearance(const Vector3& from, const Vector3& dir, float far, const engine
   return far;
 }
 
-// Sizes up the shop for one piece.
-class Survey {
+// Nothing solid in the world box lo..hi but what lies under `ignore` or `own`.
+bool NothingSolid(const Vector3& lo, const Vector3& hi, const engine::Object* ignore, const engine::Object* own) {
+  for (engine::Collider* c : engine::Physics::OverlapBox((lo + hi) * 0.5f, (hi - lo) * 0.5f, engine::math::Identity(),
+                                                         engine::Physics::kAllLayers,
+                                                         engine::QueryTriggerInteraction::Ignore))
+    if (!Under(c->object(), ignore) && !Under(c->object(), own)) return false;
+  return true;
+}
+
+// Across the floor, from the box lo..hi to the point (0 inside it).
+float Apart(const Vector3& lo, const Vector3& hi, const Vector3& p) {
+  const float dx = std::max({lo.x - p.x, 0.0f, p.x - hi.x}), dz = std::max({lo.z - p.z, 0.0f, p.z - hi.z});
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+// The places nothing may be put near: the way in, where the player starts the day, the
+// counter's queue, what the player walks up to and uses, and where people stand at the
+// furniture (all of it but `skip`'s own, the piece being placed).
+class Keepouts {
  public:
-  Survey(engine::World& world, const FurnitureManager& piece, const engine::Object* ignore)
-      : piece_(piece), helper_(*piece.objectMoveHelper), ignore_(ignore), foot_(FootprintOf(piece)) {
-    // The way in, where the player starts the day, and the queue.
+  Keepouts(engine::World& world, const FurnitureManager* skip) {
     if (const auto* routes = world.FindObjectOfType<PlacementRoutes>()) {
       for (const auto& p : {routes->streetPoint, routes->doorPoint})
         if (p) doorway_.push_back(p->position());
       for (const auto& p : routes->queueStandPoints)
         if (p) used_.push_back(p->position());
     }
-    // The things the player walks up to and uses: the computer, the sign, the bin, the
-    // cash machine and the counter.
     AddUsed<TrollyInteractable>(world);
     AddUsed<ShopSignInteractable>(world);
     AddUsed<DustBinInteractable>(world);
     AddUsed<AtmInteractable>(world);
     AddUsed<CashCounterInteractable>(world);
     const StoreHandler* store = StoreHandler::Current(&world);
-    if (store)
-      for (const auto& p : {store->playerSpawnPoint, store->storeEnterPoint})
-        if (p) doorway_.push_back(p->position());
-    if (store)
-      for (const auto& other : store->furnitureInStore)
-        if (other && other.get() != &piece)
-          for (const auto& side : {other->rightSide, other->leftSide})
-            if (side) keepClear_.push_back(side->position());
+    if (!store) return;
+    for (const auto& p : {store->playerSpawnPoint, store->storeEnterPoint})
+      if (p) doorway_.push_back(p->position());
+    for (const auto& other : store->furnitureInStore)
+      if (other && other.get() != skip)
+        for (const auto& side : {other->rightSide, other->leftSide})
+          if (side) stands_.push_back(side->position());
   }
+
+  // The world box lo..hi comes nearer than their room to any of them; `standRoom` is what
+  // the furniture's stand points keep.
+  bool InTheWay(const Vector3& lo, const Vector3& hi, float standRoom) const {
+    for (const Vector3& p : stands_)
+      if (Apart(lo, hi, p) < standRoom) return true;
+    for (const Vector3& p : used_)
+      if (Apart(lo, hi, p) < BotFloorSpots::kUseRoom) return true;
+    for (const Vector3& p : doorway_)
+      if (Apart(lo, hi, p) < BotFloorSpots::kDoorRoom) return true;
+    return false;
+  }
+
+ private:
+  template <class T>
+  void AddUsed(engine::World& world) {
+    for (const T* thing : world.FindObjectsOfType<T>()) used_.push_back(thing->transform()->position());
+  }
+
+  std::vector<Vector3> stands_;
+  std::vector<Vector3> used_;
+  std::vector<Vector3> doorway_;
+};
+
+// Sizes up the shop for one piece.
+class Survey {
+ public:
+  Survey(engine::World& world, const FurnitureManager& piece, const engine::Object* ignore)
+      : piece_(piece), helper_(*piece.objectMoveHelper), ignore_(ignore), foot_(FootprintOf(piece)), keep_(world, &piece) {}
 
   bool Fits(const Vector3& at, float yaw, float& backGap) const {
     const engine::Quaternion turn = engine::math::Euler({0, yaw, 0});
@@ -105,12 +151,7 @@ class Survey {
       return false;
     Vector3 lo, hi;
     Box(root, turn, foot_.lo, foot_.hi, lo, hi);
-    for (const Vector3& p : keepClear_)
-      if (Apart(lo, hi, p) < BotFloorSpots::kKeepClear) return false;
-    for (const Vector3& p : used_)
-      if (Apart(lo, hi, p) < BotFloorSpots::kUseRoom) return false;
-    for (const Vector3& p : doorway_)
-      if (Apart(lo, hi, p) < BotFloorSpots::kDoorRoom) return false;
+    if (keep_.InTheWay(lo, hi, BotFloorSpots::kKeepClear)) return false;
     if (!Clear(lo, hi)) return false;
     // An aisle on either side and in front, where customers walk past and stand.
     const Vector3 aisle{BotFloorSpots::kAisle, 0, BotFloorSpots::kAisle};
@@ -132,15 +173,6 @@ class Survey {
   }
 
  private:
-  template <class T>
-  void AddUsed(engine::World& world) {
-    for (const T* thing : world.FindObjectsOfType<T>()) used_.push_back(thing->transform()->position());
-  }
-  // Across the floor, from the box lo..hi to the point (0 inside it).
-  static float Apart(const Vector3& lo, const Vector3& hi, const Vector3& p) {
-    const float dx = std::max({lo.x - p.x, 0.0f, p.x - hi.x}), dz = std::max({lo.z - p.z, 0.0f, p.z - hi.z});
-    return std::sqrt(dx * dx + dz * dz);
-  }
   // The world box round the piece-frame box lo..hi with the piece at `root`, turned.
   static void Box(const Vector3& root, const engine::Quaternion& turn, const Vector3& localLo, const Vector3& localHi,
                   Vector3& lo, Vector3& hi) {
@@ -155,21 +187,13 @@ class Survey {
     }
   }
   // Nothing solid in the box but the player and the piece itself.
-  bool Clear(const Vector3& lo, const Vector3& hi) const {
-    for (engine::Collider* c : engine::Physics::OverlapBox((lo + hi) * 0.5f, (hi - lo) * 0.5f, engine::math::Identity(),
-                                                           engine::Physics::kAllLayers,
-                                                           engine::QueryTriggerInteraction::Ignore))
-      if (!Under(c->object(), ignore_) && !Under(c->object(), piece_.object())) return false;
-    return true;
-  }
+  bool Clear(const Vector3& lo, const Vector3& hi) const { return NothingSolid(lo, hi, ignore_, piece_.object()); }
 
   const FurnitureManager& piece_;
   const ObjectMoveHelper& helper_;
   const engine::Object* ignore_;
   Footprint foot_;
-  std::vector<Vector3> keepClear_;
-  std::vector<Vector3> used_;
-  std::vector<Vector3> doorway_;
+  Keepouts keep_;
 };
 
 }  // namespace
@@ -198,6 +222,43 @@ std::vector<BotFloorSpot> BotFloorSpots::For(engine::World& world, const Furnitu
   std::stable_sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) { return a.backGap < b.backGap; });
   std::vector<BotFloorSpot> spots;
   spots.reserve(found.size());
+  for (const Scored& s : found) spots.push_back(s.spot);
+  return spots;
+}
+
+std::vector<BotFloorSpot> BotFloorSpots::Aside(engine::World& world, const engine::Object* ignore) {
+  const Keepouts keep(world, nullptr);
+  const Vector3 half{kBoxRoom * 0.5f, 0, kBoxRoom * 0.5f};
+  struct Scored {
+    BotFloorSpot spot;
+    float wallGap;
+  };
+  std::vector<Scored> found;
+  for (engine::Collider* floor : world.FindObjectsOfType<engine::Collider>()) {
+    if (!floor->enabled() || floor->isTrigger() || floor->object()->layer() != GameLayers::kShopFloor) continue;
+    Vector3 lo, hi;
+    if (!floor->GetWorldBounds(lo, hi)) continue;
+    for (float x = lo.x + kGrid / 2; x < hi.x; x += kGrid)
+      for (float z = lo.z + kGrid / 2; z < hi.z; z += kGrid) {
+        const Vector3 at{x, hi.y, z};
+        // Room for a box and for the bot beside it, and the people's places kept as far
+        // as any piece keeps them.
+        if (keep.InTheWay(at - half, at + half, kUseRoom)) continue;
+        if (!NothingSolid(at - half + Vector3(0, 0.05f, 0), at + half + Vector3(0, 1.0f, 0), ignore, nullptr)) continue;
+        // By a wall, facing it: the box is tossed against it and stays at its foot. A wall
+        // stands higher than any toss, and nothing lower stands before it.
+        float gap = kWallNear, yaw = 0;
+        for (float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+          const Vector3 way = engine::math::Euler({0, turn, 0}) * Vector3(0, 0, 1);
+          const float high = Clearance({x, hi.y + kWallHeight, z}, way, kWallNear, ignore);
+          const float low = Clearance({x, hi.y + kRayHeight, z}, way, kWallNear, ignore);
+          if (high < gap && low > high - kFlatWall) gap = high, yaw = turn;
+        }
+        if (gap < kWallNear) found.push_back({{at, yaw}, gap});
+      }
+  }
+  std::stable_sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) { return a.wallGap < b.wallGap; });
+  std::vector<BotFloorSpot> spots;
   for (const Scored& s : found) spots.push_back(s.spot);
   return spots;
 }

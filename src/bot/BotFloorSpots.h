@@ -53,6 +53,16 @@ class BotFloorSpots {
   // (the player, who walks away from the spot) are not in the way.
   static std::vector<BotFloorSpot> For(engine::World& world, const FurnitureManager& piece,
                                        const engine::Object* ignore);
+
+  // Floor kept for a box set down to wait (and the bot beside it).
+  static constexpr float kBoxRoom = 0.7f;
+  // A wall this near counts as beside a spot.
+  static constexpr float kWallNear = 0.9f;
+  // Where the bot sets down a box it cannot empty yet, out of everyone's way: free shop
+  // floor beside a wall, as far from the way in, the queue, what the player uses and the
+  // furniture's stand points as the counter's queue is kept from a piece. `yaw` faces the
+  // wall, nearest walls first.
+  static std::vector<BotFloorSpot> Aside(engine::World& world, const engine::Object* ignore);
 };
 
 }  // namespace game

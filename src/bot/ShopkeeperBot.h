@@ -97,12 +97,21 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   engine::Routine FillFromCarried();
   engine::Routine FillCabinet(BaseCabinet* cabinet);
   engine::Routine BinCarried();
+  engine::Routine SetAsideCarried();
+  std::vector<engine::Vector3> StandsToTake(const BaseDeliveryBox& box) const;
+  bool WayClear(const engine::Vector3& from, const engine::Vector3& stand, const BaseDeliveryBox& box,
+                const StoreHandler& store) const;
+  static bool BodyFits(const engine::Vector3& floor, const BaseDeliveryBox& box);
+  static bool InThePile(const engine::Vector3& stand, const BaseDeliveryBox& box, const StoreHandler& store);
   engine::Routine SetPrice();
   BaseDeliveryBox* NextBoxToWork() const;
   // A box with another lying on top of it: the aim finds the top one first, so it waits.
   static bool Covered(const BaseDeliveryBox& box, const StoreHandler& store);
+  static bool Resting(const BaseDeliveryBox& box);
   BaseCabinet* CabinetFor(const BaseDeliveryBox& box) const;
   bool DeliveriesComing() const;
+  // A box just delivered is still on its way down onto the heap.
+  bool BoxesFalling() const;
 
   // --- furniture (ShopkeeperBotFurniture.cpp) ---
   // Carries in a furniture box from the kerb, opens it and puts the piece down where it fits.
@@ -136,6 +145,7 @@ class ShopkeeperBot : public engine::ComponentT<ShopkeeperBot> {
   BotDayLedger ledger_;
   nlohmann::ordered_json days_ = nlohmann::ordered_json::array();
   std::set<std::string> givenUp_;  // boxes left where they lie (no cabinet has room)
+  std::set<std::string> outOfReach_;  // boxes nobody can stand to, until a box is taken up
   std::string failure_;
   std::string doing_;
   std::string told_;  // what the log was last told the bot is doing

@@ -82,6 +82,9 @@ engine::Routine ShopkeeperBot::PlayDay() {
   BeginLedger();
   engine::Log::Info("shopkeeper bot: day " + std::to_string(ledger_.day) + " begins with $" +
                     std::to_string(ledger_.startCash));
+  // Boxes set aside on other days are worth another look: sales have made room since.
+  givenUp_.clear();
+  outOfReach_.clear();
   co_await StockShelves();  // what is left from yesterday first
   co_await OrderStock();
   co_await StockShelves();

@@ -58,8 +58,8 @@ BaseDeliveryBox* ShopkeeperBot::FurnitureBoxToPlace() const {
   const StoreHandler* store = StoreHandler::Current(object()->world());
   if (!store) return nullptr;
   for (const auto& box : store->spawnDeliveryBoxesList)
-    if (box && dynamic_cast<FurnitureDeliveryBox*>(box.get()) && !givenUp_.count(box->uniqueId) &&
-        !Covered(*box, *store))
+    if (box && dynamic_cast<FurnitureDeliveryBox*>(box.get()) && !givenUp_.count(box->uniqueId) && !outOfReach_.count(box->uniqueId) &&
+        !Covered(*box, *store) && Resting(*box))
       return box.get();
   return nullptr;
 }
@@ -68,7 +68,7 @@ engine::Routine ShopkeeperBot::PlaceFurniture(BaseDeliveryBox* fetch) {
   engine::Ref<BaseDeliveryBox> box = fetch;
   const std::string id = box ? box->uniqueId : std::string();
   co_await FetchBox(box.get());
-  if (Stopped()) co_return;
+  if (Stopped() || !box || BotBody::Carried() != box.get()) co_return;  // out of reach for now
   doing_ = "opening a furniture box";
   engine::Ref<engine::Object> hud = object()->world()->Find("PlayerHud");
   co_await TapButton(BotScreen::FindButton(hud.get(), "OpenBoxButton"), "the open-box button");

@@ -2,9 +2,11 @@
 // cabinets, pricing, binning the empty boxes.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "bot/BotAimer.h"
 #include "bot/BotBody.h"
+#include "bot/BotFloorSpots.h"
 #include "bot/BotOrderPlan.h"
 #include "bot/BotScreen.h"
 #include "bot/ShopkeeperBot.h"
@@ -14,14 +16,18 @@
 #include "delivery/FurnitureDeliveryBox.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "fixtures/BaseCabinet.h"
 #include "fixtures/BaseProduct.h"
+#include "player/PlayerInteractionHanlder.h"
 #include "fixtures/FurnitureManager.h"
 #include "store/MarketManager.h"
 #include "store/PricePanelRules.h"
@@ -43,6 +49,24 @@ constexpr double kDeliveryPatience = 600;
 // Where the bot waits for a delivery: inside, by the window beside the door, out of the
 // customers' way in.
 constexpr engine::Vector3 kDeliveryWatch{2.0f, 0, -4.3f};
+// Where the bot stands to take a box up: rings round it, so many stands to a ring. The
+// aim reaches as far as the player's, less a margin for the box's own size.
+constexpr float kStandRings[] = {0.6f, 0.75f, 0.9f, 1.05f};
+constexpr int kStandAngles = 12;
+constexpr float kReachMargin = 0.1f;  // the stand is reached this near, and the aim lands inside the box
+constexpr float kClearOfBoxes = 0.45f;  // the body's own width and a little, from any other box
+constexpr float kHeapRadius = 1.5f;
+constexpr float kWayStep = 0.2f;  // how finely a way is looked along for boxes
+constexpr float kWayRoom = 0.6f;  // room on a way for the body and a box carried before it     // boxes this near the one taken up make its heap
+constexpr float kOnFloor = 1.2f;     // how far from a stand the walkable floor is looked for (the body's middle is 0.9 m up)
+constexpr float kOffFloor = 0.3f;    // and how near it must be (the mesh keeps off walls and shelves)
+constexpr size_t kAsideTries = 6;
+constexpr float kHighestHeap = 1.5f;  // above this a box is still falling in
+constexpr float kStillSpeed = 0.2f;
+constexpr float kStandArrive = 0.2f;
+// The room the body takes where it stands.
+constexpr float kBodyRadius = 0.3f;
+constexpr float kBodyHeight = 1.6f;
 
 // A place on the floor `distance` away from `target`, on the side towards `from`.
 engine::Vector3 StandBefore(const engine::Vector3& target, const engine::Vector3& from, float distance) {
@@ -77,6 +101,14 @@ bool PricePanelShown() {
   return hub && hub->IsPricePanelOpen();
 }
 
+// The point of the box's shape nearest to `from`: where the aim meets it first.
+engine::Vector3 NearestOf(const BaseDeliveryBox& box, const engine::Vector3& from) {
+  const engine::Vector3 p = box.transform()->position();
+  engine::Vector3 lo = p, hi = p;
+  if (const auto* shape = box.object()->GetComponent<engine::Collider>()) shape->GetWorldBounds(lo, hi);
+  return glm::clamp(from, lo, hi);
+}
+
 bool IsFurnitureBox(const BaseDeliveryBox& box) { return dynamic_cast<const FurnitureDeliveryBox*>(&box) != nullptr; }
 
 }  // namespace
@@ -99,6 +131,13 @@ bool ShopkeeperBot::Covered(const BaseDeliveryBox& box, const StoreHandler& stor
     if (q.y > p.y + 0.05f && q.x > lo.x && q.x < hi.x && q.z > lo.z && q.z < hi.z) return true;
   }
   return false;
+}
+
+// A box at rest on the floor or a heap; one just delivered falls from up high first.
+bool ShopkeeperBot::Resting(const BaseDeliveryBox& box) {
+  if (box.transform()->position().y > kHighestHeap) return false;
+  const auto* body = box.object()->GetComponent<engine::Rigidbody>();
+  return !body || body->isKinematic() || glm::length(body->velocity()) < kStillSpeed;
 }
 
 // --- ordering ---
@@ -186,6 +225,17 @@ bool ShopkeeperBot::DeliveriesComing() const {
   return false;
 }
 
+bool ShopkeeperBot::BoxesFalling() const {
+  const StoreHandler* store = StoreHandler::Current(object()->world());
+  if (!store) return false;
+  for (const auto& box : store->spawnDeliveryBoxesList) {
+    if (!box || box.get() == BotBody::Carried() || Resting(*box)) continue;
+    const auto* body = box->object()->GetComponent<engine::Rigidbody>();
+    if (body && !body->IsSleeping()) return true;
+  }
+  return false;
+}
+
 BaseCabinet* ShopkeeperBot::CabinetFor(const BaseDeliveryBox& box) const {
   const StoreHandler* store = StoreHandler::Current(object()->world());
   BaseProduct* next = const_cast<BaseDeliveryBox&>(box).GetLastProduct();
@@ -209,9 +259,9 @@ BaseDeliveryBox* ShopkeeperBot::NextBoxToWork() const {
   float bestDistance = 1e9f;
   const engine::Vector3 feet = BotBody::Feet();
   for (const auto& box : store->spawnDeliveryBoxesList) {
-    if (!box || IsFurnitureBox(*box) || givenUp_.count(box->uniqueId)) continue;
+    if (!box || IsFurnitureBox(*box) || givenUp_.count(box->uniqueId) || outOfReach_.count(box->uniqueId)) continue;
     if (!box->IsEmpty() && !CabinetFor(*box)) continue;
-    if (Covered(*box, *store)) continue;
+    if (Covered(*box, *store) || !Resting(*box)) continue;
     const float d = glm::length(box->transform()->position() - feet);
     if (d < bestDistance) {
       bestDistance = d;
@@ -230,14 +280,7 @@ engine::Routine ShopkeeperBot::StockShelves() {
       if (Stopped()) co_return;
       carried = BotBody::Carried();
       if (carried && carried->IsEmpty()) co_await BinCarried();
-      else if (carried) {
-        // Nowhere to put the rest: set the box down and leave it for another day.
-        givenUp_.insert(carried->uniqueId);
-        hands_->Press("Drop");
-        co_await engine::NextFrame();
-        hands_->Release("Drop");
-        co_await Pause(0.5);
-      }
+      else if (carried) co_await SetAsideCarried();
       continue;
     }
     if (BaseDeliveryBox* box = FurnitureBoxToPlace()) {
@@ -248,7 +291,7 @@ engine::Routine ShopkeeperBot::StockShelves() {
       co_await FetchBox(box);
       continue;
     }
-    if (!DeliveriesComing()) co_return;
+    if (!DeliveriesComing() && !BoxesFalling()) co_return;
     if (waitedForDelivery > kDeliveryPatience) {
       // A delivery that never comes is the game's fault; the day goes on with what is here.
       engine::Log::Warning("shopkeeper bot: a pending delivery has not arrived in " +
@@ -268,26 +311,27 @@ engine::Routine ShopkeeperBot::FetchBox(BaseDeliveryBox* fetch) {
   doing_ = "fetching a box of " + (box ? box->itemName : std::string("?"));
   if (!box) co_return;
   engine::Ref<engine::Object> target = box->object();
-  // From the side the bot comes from first; a box against a wall or a shelf is reached from
-  // whichever side is free.
-  const engine::Vector3 at = box->transform()->position();
-  const engine::Vector3 near = StandBefore(at, BotBody::Feet(), 0.85f);
-  std::vector<engine::Vector3> stands;
-  for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) * 0.785398f;
-    stands.push_back({at.x + 0.85f * std::cos(a), 0, at.z + 0.85f * std::sin(a)});
-  }
-  std::sort(stands.begin(), stands.end(), [&](const engine::Vector3& a, const engine::Vector3& b) {
-    return glm::length(a - near) < glm::length(b - near);
-  });
+  const std::vector<engine::Vector3> stands = StandsToTake(*box);
   aimed_ = false;
   for (size_t i = 0; i < stands.size() && !aimed_ && !Stopped() && box; ++i) {
-    const bool last = i + 1 == stands.size();
-    co_await Walk(stands[i], 0.25f, last);
+    co_await Walk(stands[i], kStandArrive, false);
     if (!reached_) continue;
-    co_await AimAt(target.get(), {0, 0, 0}, last);
+    co_await AimAt(target.get(), {0, 0, 0}, false);
+    // The aim may rest on a box a little beyond where the hands reach: try nearer.
+    if (aimed_ && box && glm::length(box->transform()->position() - BotBody::Eye()) > BotBody::Reach()) aimed_ = false;
   }
   if (Stopped() || !box) co_return;
+  if (!aimed_) {
+    // Wedged where nobody can stand to it (behind a shelf, in the middle of a heap): a
+    // player leaves it for now and takes the next one; another day it may lie better.
+    const engine::Vector3 at = box->transform()->position();
+    char where[128];
+    std::snprintf(where, sizeof where, "shopkeeper bot: the box of %s at (%.2f, %.2f, %.2f) is out of reach; left for now",
+                  box->itemName.c_str(), at.x, at.y, at.z);
+    engine::Log::Warning(where);
+    outOfReach_.insert(box->uniqueId);
+    co_return;
+  }
   hands_->Press("Interact");
   co_await engine::NextFrame();
   hands_->Release("Interact");
@@ -300,6 +344,7 @@ engine::Routine ShopkeeperBot::FetchBox(BaseDeliveryBox* fetch) {
     }
     co_await engine::NextFrame();
   }
+  outOfReach_.clear();  // the heap it lay on has changed: what was out of reach may not be now
   // The box glides into the hands before the next use.
   co_await Pause(0.8);
 }
@@ -376,6 +421,145 @@ engine::Routine ShopkeeperBot::BinCarried() {
     doing_ = "binning an empty box";
   }
   if (!Stopped()) Fail("binning: the bin does not take the empty box after " + std::to_string(kBinTries) + " throws");
+}
+
+// Where the bot may stand to take `box` up: on the floor round it, out of the other boxes
+// lying there (a pile at the kerb), and near enough for the aim to reach it. The side the
+// bot comes from first, the nearer rings before the farther.
+std::vector<engine::Vector3> ShopkeeperBot::StandsToTake(const BaseDeliveryBox& box) const {
+  const StoreHandler* store = StoreHandler::Current(object()->world());
+  const engine::Vector3 at = box.transform()->position();
+  const engine::Vector3 feet = BotBody::Feet();
+  const engine::Vector3 near = StandBefore(at, feet, kStandRings[0]);
+  const engine::Vector3 eye{0, BotBody::Eye().y, 0};
+  const float reach = BotBody::Reach() - kReachMargin;
+  engine::NavMeshWorld& nav = object()->world()->System<engine::NavMeshWorld>();
+  std::vector<engine::Vector3> stands;
+  for (const float ring : kStandRings) {
+    std::vector<engine::Vector3> round;
+    for (int i = 0; i < kStandAngles; ++i) {
+      const float a = static_cast<float>(i) * 6.2831853f / kStandAngles;
+      const engine::Vector3 stand{at.x + ring * std::cos(a), 0, at.z + ring * std::sin(a)};
+      if (glm::length(at - (eye + stand)) > reach) continue;
+      if (store && InThePile(stand, box, *store)) continue;
+      engine::NavMeshHit hit;
+      // On the walkable floor itself: a point just off it lies in a shelf or a wall.
+      if (!nav.SamplePosition({stand.x, feet.y, stand.z}, kOnFloor, hit) ||
+          std::hypot(hit.position.x - stand.x, hit.position.z - stand.z) > kOffFloor)
+        continue;
+      if (!BodyFits({stand.x, hit.position.y, stand.z}, box)) continue;
+      round.push_back(stand);
+    }
+    std::sort(round.begin(), round.end(), [&](const engine::Vector3& a, const engine::Vector3& b) {
+      return glm::length(a - near) < glm::length(b - near);
+    });
+    stands.insert(stands.end(), round.begin(), round.end());
+  }
+  // The way there must not lead through the heap (the paths know nothing of boxes): the way
+  // back with a box in the hands goes the same way. A box with no such stand waits until
+  // the heap round it is smaller.
+  if (store)
+    stands.erase(std::remove_if(stands.begin(), stands.end(),
+                                [&](const engine::Vector3& stand) { return !WayClear(feet, stand, box, *store); }),
+                 stands.end());
+  return stands;
+}
+
+// The walk from `from` to `stand` passes no box but the one to take up.
+bool ShopkeeperBot::WayClear(const engine::Vector3& from, const engine::Vector3& stand, const BaseDeliveryBox& box,
+                             const StoreHandler& store) const {
+  engine::NavMeshPath path;
+  if (!object()->world()->System<engine::NavMeshWorld>().CalculatePath(from, {stand.x, from.y, stand.z}, path) ||
+      path.corners.empty())
+    path.corners = {from, stand};
+  path.corners.back() = stand;
+  for (size_t i = 0; i + 1 < path.corners.size(); ++i) {
+    const engine::Vector3 a = path.corners[i], b = path.corners[i + 1];
+    const float length = std::hypot(b.x - a.x, b.z - a.z);
+    for (float t = 0; t <= length; t += kWayStep) {
+      const engine::Vector3 p = length > 0 ? a + (b - a) * (t / length) : a;
+      for (const auto& other : store.spawnDeliveryBoxesList) {
+        if (!other || other.get() == &box || other.get() == BotBody::Carried()) continue;
+        const engine::Vector3 q = NearestOf(*other, p);
+        if (std::hypot(q.x - p.x, q.z - p.z) < kWayRoom) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Nothing solid where the body would stand (the box to take up aside).
+bool ShopkeeperBot::BodyFits(const engine::Vector3& floor, const BaseDeliveryBox& box) {
+  const engine::Object* body = BotBody::Player() ? BotBody::Player()->object() : nullptr;
+  const engine::Vector3 half{kBodyRadius, kBodyHeight * 0.5f, kBodyRadius};
+  for (engine::Collider* c : engine::Physics::OverlapBox(floor + engine::Vector3(0, kBodyHeight * 0.5f + 0.1f, 0), half,
+                                                         engine::math::Identity(), engine::Physics::kAllLayers,
+                                                         engine::QueryTriggerInteraction::Ignore)) {
+    const engine::Object* o = c->object();
+    bool ours = false;
+    for (const engine::Transform* t = o->transform(); t && !ours; t = t->parent())
+      ours = t->object() == body || t->object() == box.object();
+    if (!ours) return false;
+  }
+  return true;
+}
+
+// Another box lies where the bot would stand, or the stand is on the heap's inner side: a
+// stand among the boxes is walked into past them and cannot be walked out of with a box.
+bool ShopkeeperBot::InThePile(const engine::Vector3& stand, const BaseDeliveryBox& box, const StoreHandler& store) {
+  const engine::Vector3 at = box.transform()->position();
+  engine::Vector3 heap{0};
+  int heaped = 0;
+  for (const auto& other : store.spawnDeliveryBoxesList) {
+    if (!other || other.get() == BotBody::Carried()) continue;
+    const engine::Vector3 q = other->transform()->position();
+    if (std::hypot(q.x - at.x, q.z - at.z) < kHeapRadius) heap += q, ++heaped;
+    if (other.get() == &box) continue;
+    const engine::Vector3 near = NearestOf(*other, stand);
+    if (std::hypot(near.x - stand.x, near.z - stand.z) < kClearOfBoxes) return true;
+  }
+  if (heaped < 2) return false;
+  heap /= static_cast<float>(heaped);
+  return (stand.x - at.x) * (at.x - heap.x) + (stand.z - at.z) * (at.z - heap.z) < 0;
+}
+
+// A box with products left that no cabinet takes now goes where it is in nobody's way,
+// beside a wall of the shop, to wait for room on the shelves.
+engine::Routine ShopkeeperBot::SetAsideCarried() {
+  doing_ = "setting a box aside";
+  engine::Ref<BaseDeliveryBox> box = BotBody::Carried();
+  if (!box) co_return;
+  givenUp_.insert(box->uniqueId);
+  const std::vector<BotFloorSpot> spots = BotFloorSpots::Aside(*object()->world(), BotBody::Player()->object());
+  size_t at = 0;
+  reached_ = false;
+  for (; at < spots.size() && at < kAsideTries && !Stopped(); ++at) {
+    co_await Walk(spots[at].position, 0.25f, false);
+    if (Stopped()) co_return;
+    if (reached_) break;
+  }
+  if (!reached_) {
+    engine::Log::Warning("shopkeeper bot: no place aside can be walked to; the box is set down where the bot stands");
+  } else {
+    char where[96];
+    std::snprintf(where, sizeof where, "shopkeeper bot: setting a box aside at (%.2f, %.2f)", spots[at].position.x,
+                  spots[at].position.z);
+    engine::Log::Info(where);
+    // Face the wall, looking down a little, and toss the box against it: it stays at its foot.
+    const engine::Vector3 wall = engine::math::Euler({0, spots[at].yaw, 0}) * engine::Vector3(0, 0, 1);
+    const engine::Vector3 look = BotBody::Eye() + wall * 2.0f - engine::Vector3(0, 1.0f, 0);
+    double waited = 0;
+    while (!Stopped() && BotAimer::Step(*hands_, Dt(), look) > 2.0f && waited < 3) {
+      waited += Dt();
+      co_await engine::NextFrame();
+    }
+    hands_->Look(0, 0);
+  }
+  hands_->Press("Drop");
+  co_await engine::NextFrame();
+  hands_->Release("Drop");
+  co_await Pause(0.5);
+  doing_ = "stocking";
 }
 
 // --- prices ---
