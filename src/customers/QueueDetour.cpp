@@ -42,6 +42,10 @@ std::vector<QueueDetour::Row> QueueDetour::Rows(CashOutManager& counter, const C
   }
   std::sort(waiting.begin(), waiting.end(), [](const Waiting& a, const Waiting& b) { return a.stand < b.stand; });
   const float walkerWidth = 2 * RadiusOf(walker);
+  // The line's own direction, from its stands; for a line with fewer, each run's own.
+  engine::Transform* first = counter.StandPoint(0);
+  engine::Transform* second = counter.StandPoint(1);
+  const Vector3 standsAlong = first && second ? Flat(second->position() - first->position()) : Vector3(0);
   std::vector<Row> rows;
   for (size_t i = 0; i < waiting.size();) {
     size_t j = i;
@@ -56,10 +60,7 @@ std::vector<QueueDetour::Row> QueueDetour::Rows(CashOutManager& counter, const C
     Row row;
     row.head = Flat(waiting[i].at);
     row.tail = Flat(waiting[j].at);
-    // The line's own direction, from its stands, also for a run of one.
-    engine::Transform* first = counter.StandPoint(0);
-    engine::Transform* second = counter.StandPoint(1);
-    Vector3 along = first && second ? Flat(second->position() - first->position()) : Vector3(0);
+    Vector3 along = standsAlong;
     if (glm::length(along) < 1e-4f) along = row.tail - row.head;
     if (glm::length(along) < 1e-4f) along = {1, 0, 0};
     row.along = glm::normalize(along);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
@@ -31,10 +32,11 @@ bool Held(const BaseDeliveryBox& box) {
 void FallenBoxReturn::Update() {
   // Not while the store is being rebuilt: the piles are not all back yet.
   if (!store || !store->IsStoreReady()) return;
-  // Copied refs: writing the record does not touch the live list, but stay safe with it.
-  const auto boxes = store->spawnDeliveryBoxesList;
-  for (const auto& box : boxes)
-    if (box && !Held(*box) && Lost(*box)) Return(*box);
+  // Nearly always none: the list is only looked through, and copied only for the rare return.
+  std::vector<BaseDeliveryBox*> lost;
+  for (const auto& box : store->spawnDeliveryBoxesList)
+    if (box && !Held(*box) && Lost(*box)) lost.push_back(box.get());
+  for (BaseDeliveryBox* box : lost) Return(*box);
 }
 
 engine::Vector3 FallenBoxReturn::ReturnPlace(const BaseDeliveryBox& lost) const {

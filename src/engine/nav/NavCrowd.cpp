@@ -27,13 +27,13 @@ constexpr float kQueryRangeRadii = 4.0f;
 // farthest kept neighbour and this much beyond (what it and they walk in a few frames): the
 // crowd keeps the nearest few anyway, and the wider search only found more to throw away.
 constexpr float kThrongRangeMargin = 0.1f;
+// The neighbour grid's cells, in radii of the largest agent: about how far an agent looks.
+constexpr float kGridCellRadii = 2.5f;
 // A step's constants: how far along its corridor a walker's path is checked, how long a
 // walker goes between looks for a shorter way, the share of its look-around range it moves
 // before it gathers the walls about it again, below what speed it is still, and how the
 // walkers that overlap are parted (rounds, the share of the overlap mended each round, and
 // closer than what two count as one on top of the other).
-// The neighbour grid's cells, in radii of the largest agent: about how far an agent looks.
-constexpr float kGridCellRadii = 2.5f;
 constexpr int kCheckLookAhead = 10;
 constexpr int kAvoidedWalls = 8;  // a boundary keeps at most this many
 constexpr float kTopologyDelay = 0.5f;

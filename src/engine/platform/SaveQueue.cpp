@@ -74,17 +74,8 @@ bool SaveQueue::Enqueue(const fs::path& file, std::string contents) {
     Merge(batchFiles_, batchOrder_, file, std::move(contents));
     return !lastFailed;
   }
-  if (synchronous_ || InForkedChild()) {
-    // Anything still queued for this file is older: it must not land after this write.
-    WaitIdle(lock);
-    const bool inChild = InForkedChild();
-    auto retry = std::move(failedWrites_);
-    failedWrites_.clear();
-    lock.unlock();
-    const bool ok = WriteNow(file, contents, inChild);
-    for (const auto& [other, latest] : retry) WriteNow(other, latest, inChild);
-    return ok;
-  }
+  // Anything still queued for this file is older: it must not land after this write.
+  if (synchronous_ || InForkedChild()) return WriteHere(lock, {{file, std::move(contents)}});
   RequeueFailed();
   Merge(waiting_, order_, file, std::move(contents));
   EnsureWriter();
@@ -146,14 +137,7 @@ void SaveQueue::PublishBatch(std::unique_lock<std::mutex>& lock) {
   batchOrder_.clear();
   if (synchronous_ || InForkedChild()) {
     // Anything still queued is older: it must not land after these.
-    WaitIdle(lock);
-    const bool inChild = InForkedChild();
-    Unit retry(failedWrites_.begin(), failedWrites_.end());
-    failedWrites_.clear();
-    lock.unlock();
-    WriteUnit(unit, inChild);
-    for (const auto& [other, latest] : retry) WriteNow(other, latest, inChild);
-    lock.lock();
+    WriteHere(lock, unit);
     return;
   }
   RequeueFailed();
@@ -172,7 +156,19 @@ SaveQueue::Unit SaveQueue::TakeWaiting() {
   return unit;
 }
 
-void SaveQueue::WriteUnit(const Unit& unit, bool inChild) {
+bool SaveQueue::WriteHere(std::unique_lock<std::mutex>& lock, const Unit& unit) {
+  WaitIdle(lock);
+  const bool inChild = InForkedChild();
+  Unit retry(failedWrites_.begin(), failedWrites_.end());
+  failedWrites_.clear();
+  lock.unlock();
+  const bool ok = WriteUnit(unit, inChild);
+  for (const auto& [other, latest] : retry) WriteNow(other, latest, inChild);
+  lock.lock();
+  return ok;
+}
+
+bool SaveQueue::WriteUnit(const Unit& unit, bool inChild) {
   // By folder, in the order the folders first come: a journal covers the files of one.
   std::vector<fs::path> folders;
   std::map<fs::path, SaveBatchJournal::Files> byFolder;
@@ -182,13 +178,15 @@ void SaveQueue::WriteUnit(const Unit& unit, bool inChild) {
     if (added) folders.push_back(folder);
     it->second.emplace_back(file.filename().string(), contents);
   }
+  bool ok = true;
   for (const fs::path& folder : folders) {
     const SaveBatchJournal::Files& files = byFolder[folder];
     // Without a journal (it could not be written) the files still go, one by one.
     const bool journaled = files.size() > 1 && SaveBatchJournal::Write(folder, files);
-    for (const auto& [name, contents] : files) WriteNow(folder / name, contents, inChild);
+    for (const auto& [name, contents] : files) ok = WriteNow(folder / name, contents, inChild) && ok;
     if (journaled) SaveBatchJournal::Remove(folder);
   }
+  return ok;
 }
 
 bool SaveQueue::synchronous() const {

@@ -95,8 +95,12 @@ class SaveQueue {
   using Unit = std::vector<std::pair<std::filesystem::path, std::string>>;
   // Takes every waiting file off the queue, in order (mutex_ held).
   Unit TakeWaiting();
-  // Writes the files taken together: those sharing a folder under its journal.
-  void WriteUnit(const Unit& unit, bool inChild);
+  // Writes the files taken together: those sharing a folder under its journal. True when
+  // every file was written.
+  bool WriteUnit(const Unit& unit, bool inChild);
+  // On the calling thread, once what is queued has landed: writes `unit`, then tries again
+  // the files whose last write failed (mutex_ held on entry and on return).
+  bool WriteHere(std::unique_lock<std::mutex>& lock, const Unit& unit);
   // Hands the open batch's files to the queue as one (mutex_ held).
   void PublishBatch(std::unique_lock<std::mutex>& lock);
   // Queues the files whose last write failed again, behind what waits (mutex_ held).
